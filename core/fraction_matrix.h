@@ -1,0 +1,26 @@
+// A grid of fractions addressed by row and column from 1 to max_order, as the calculators
+// count them. A fresh matrix holds 0/1 everywhere.
+#pragma once
+
+#include "fraction.h"
+
+#include <array>
+#include <cstddef>
+
+inline constexpr std::size_t max_order = 20;
+
+class FractionMatrix {
+  public:
+    Fraction& at(std::size_t row, std::size_t column) { return cells_[row - 1][column - 1]; }
+    const Fraction& at(std::size_t row, std::size_t column) const {
+        return cells_[row - 1][column - 1];
+    }
+
+    void swap_rows(std::size_t a, std::size_t b) { cells_[a - 1].swap(cells_[b - 1]); }
+
+    // True when an entry in rows 1..rows, columns 1..columns has the denominator 0.
+    bool has_zero_denominator(std::size_t rows, std::size_t columns) const;
+
+  private:
+    std::array<std::array<Fraction, max_order>, max_order> cells_;
+};

@@ -1,0 +1,191 @@
+#include "matrix_text.h"
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits read since the last store. A minus sign met in numerator mode makes the digits
+// after it subtract, so the value is head * 10^|tail| - tail; the digits are kept as text and
+// converted once per store, which keeps a reading linear in the length of the text.
+class Accumulator {
+  public:
+    void add_digit(char digit, bool subtracting) { (subtracting ? tail_ : head_) += digit; }
+    bool is_zero() const {
+        return head_.find_first_not_of('0') == std::string::npos &&
+               tail_.find_first_not_of('0') == std::string::npos;
+    }
+    mpz_class take() {
+        mpz_class value = digits_value(head_);
+        if (!tail_.empty()) {
+            mpz_class scale;
+            mpz_ui_pow_ui(scale.get_mpz_t(), 10, tail_.size());
+            value = value * scale - digits_value(tail_);
+        }
+        head_.clear();
+        tail_.clear();
+        return value;
+    }
+
+  private:
+    static mpz_class digits_value(const std::string& digits) {
+        return digits.empty() ? mpz_class(0) : mpz_class(digits, 10);
+    }
+    std::string head_;
+    std::string tail_;
+};
+
+enum class Mode { numerator, negative_numerator, denominator };
+
+class Reader {
+  public:
+    MatrixReading read(std::string_view text) {
+        for (char c : text)
+            step(c);
+        result_.rows = row_;
+        if (row_ > max_order)
+            result_.exceeds_grid = true;
+        return std::move(result_);
+    }
+
+  private:
+    void step(char c) {
+        if (is_digit(c)) {
+            accumulator_.add_digit(c, mode_ == Mode::negative_numerator);
+            if (mode_ != Mode::denominator)
+                pending_ = true;
+        } else if (c == '-') {
+            if (mode_ == Mode::numerator)
+                mode_ = Mode::negative_numerator;
+        } else if (c == '/') {
+            if (mode_ != Mode::denominator) {
+                store_numerator();
+                mode_ = Mode::denominator;
+            }
+        } else if (c == ' ') {
+            if (mode_ == Mode::denominator || pending_) {
+                store_current();
+                ++column_;
+                mode_ = Mode::numerator;
+            }
+        } else if (c == '\r') {
+            carriage_return();
+        }
+    }
+
+    void carriage_return() {
+        switch (mode_) {
+        case Mode::numerator:
+        case Mode::negative_numerator:
+            if (pending_)
+                store_numerator();
+            else if (mode_ == Mode::negative_numerator)
+                return; // a lone minus sign keeps waiting for its digits
+            break;
+        case Mode::denominator:
+            if (accumulator_.is_zero())
+                return; // a denominator still without a value does not end the line
+            store_denominator();
+            break;
+        }
+        next_row();
+    }
+
+    void store_current() {
+        if (mode_ == Mode::denominator)
+            store_denominator();
+        else
+            store_numerator();
+    }
+
+    void next_row() {
+        ++row_;
+        column_ = 1;
+        mode_ = Mode::numerator;
+    }
+
+    Fraction* cell() {
+        if (row_ > max_order || column_ > max_order) {
+            result_.exceeds_grid = true;
+            return nullptr;
+        }
+        return &result_.matrix.at(row_, column_);
+    }
+
+    void store_numerator() {
+        mpz_class value = accumulator_.take();
+        pending_ = false;
+        if (Fraction* f = cell())
+            f->numerator = std::move(value);
+    }
+
+    void store_denominator() {
+        mpz_class value = accumulator_.take();
+        if (Fraction* f = cell())
+            f->denominator = std::move(value);
+    }
+
+    MatrixReading result_;
+    Accumulator accumulator_;
+    std::size_t row_ = 1;
+    std::size_t column_ = 1;
+    Mode mode_ = Mode::numerator;
+    bool pending_ = false;
+};
+
+std::size_t count_entries_of_single_row(std::string_view text) {
+    std::size_t count = 0;
+    bool after_digit = false;
+    for (char c : text) {
+        if (is_digit(c)) {
+            after_digit = true;
+        } else if (c == ' ' && after_digit) {
+            ++count;
+            after_digit = false;
+        }
+    }
+    return count;
+}
+
+std::size_t count_digit_runs_of_first_line(std::string_view text) {
+    std::size_t count = 0;
+    bool in_run = false;
+    for (char c : text.substr(0, text.find('\r'))) {
+        if (is_digit(c) && !in_run) {
+            ++count;
+            in_run = true;
+        } else if (c == ' ') {
+            in_run = false;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+std::string working_text(std::string_view edit_text) {
+    std::string text(edit_text);
+    text += "  ";
+    return text;
+}
+
+MatrixReading read_matrix_text(std::string_view working_text) {
+    return Reader().read(working_text);
+}
+
+std::size_t count_columns(std::string_view working_text, std::size_t rows) {
+    return rows == 1 ? count_entries_of_single_row(working_text)
+                     : count_digit_runs_of_first_line(working_text);
+}
+
+std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows,
+                              std::size_t columns) {
+    std::string text;
+    for (std::size_t r = 1; r <= rows; ++r) {
+        for (std::size_t c = 1; c <= columns; ++c) {
+            text += fraction_text(matrix.at(r, c));
+            text += ' ';
+        }
+        text += '\n';
+    }
+    return text;
+}

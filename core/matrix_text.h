@@ -1,0 +1,30 @@
+// The matrix text typed into an edit box, read into fractions, and the text of a result
+// matrix. The reader is the calculators' input grammar: a single pass in which every byte is
+// used or ignored and nothing is ever reported as malformed.
+#pragma once
+
+#include "fraction_matrix.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct MatrixReading {
+    FractionMatrix matrix; // entries the text does not set are 0/1
+    std::size_t rows = 1;  // the row count: one more than the carriage returns that end a row
+    bool exceeds_grid = false; // more than max_order rows, or an entry beyond column max_order
+};
+
+// The edit text with the two blanks appended that make sure the last entry is stored.
+std::string working_text(std::string_view edit_text);
+
+MatrixReading read_matrix_text(std::string_view working_text);
+
+// The column count as taken from the text: for one row, the entries ending in a digit
+// followed by a blank; for several rows, the runs of digits in the first line.
+std::size_t count_columns(std::string_view working_text, std::size_t rows);
+
+// One line per row, each entry as fraction_text followed by a blank, each line ended by a
+// line feed.
+std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows,
+                              std::size_t columns);

@@ -1,0 +1,26 @@
+#include "result_box.h"
+
+#include "core_texts.h"
+
+ResultBox result_box(BoxOwner owner, std::string text) {
+    return {owner, core_texts::caption_done, std::move(text), false};
+}
+
+ResultBox refusal_box(const char* text) { return refusal_box(text, core_texts::caption_error); }
+
+ResultBox refusal_box(const char* text, const char* caption) {
+    return {BoxOwner::dialog, caption, text, true};
+}
+
+std::optional<ResultBox> refuse_oversized(const MatrixReading& reading, std::size_t columns) {
+    if (reading.exceeds_grid || columns > max_order)
+        return refusal_box(core_texts::grid_limit);
+    return std::nullopt;
+}
+
+std::optional<ResultBox> refuse_zero_denominator(const FractionMatrix& matrix, std::size_t rows,
+                                                 std::size_t columns) {
+    if (matrix.has_zero_denominator(rows, columns))
+        return refusal_box(core_texts::zero_denominator);
+    return std::nullopt;
+}

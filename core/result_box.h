@@ -1,0 +1,28 @@
+// What a calculation hands back to show: one message box with an OK button. Texts are GBK.
+#pragma once
+
+#include "fraction_matrix.h"
+#include "matrix_text.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+enum class BoxOwner { dialog, none };
+
+struct ResultBox {
+    BoxOwner owner;
+    std::string caption;
+    std::string text;
+    bool refused; // a refusal rather than a result
+};
+
+ResultBox result_box(BoxOwner owner, std::string text);
+ResultBox refusal_box(const char* text);
+ResultBox refusal_box(const char* text, const char* caption);
+
+// A reading that does not fit the grid (also a column count past it).
+std::optional<ResultBox> refuse_oversized(const MatrixReading& reading, std::size_t columns = 0);
+// A zero denominator among the entries a calculation uses.
+std::optional<ResultBox> refuse_zero_denominator(const FractionMatrix& matrix, std::size_t rows,
+                                                 std::size_t columns);

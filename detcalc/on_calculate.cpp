@@ -1,0 +1,8 @@
+#include "detcalc.h"
+
+#include "determinant_calculation.h"
+#include "dialog_io.h"
+
+void on_calculate(HWND dialog) {
+    show_result_box(dialog, calculate_determinant(read_edit_text(dialog, ID_MATRIX_EDIT)));
+}

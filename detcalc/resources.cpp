@@ -1,0 +1,32 @@
+#include "detcalc.h"
+#include "detcalc_texts.h"
+#include "control_styles.h"
+#include "dialog_template.h"
+
+namespace {
+
+using namespace control_style;
+
+const DialogTemplate main_dialog_template{
+    IDD_MAIN,
+    detcalc_texts::caption,
+    main_dialog | WS_MINIMIZEBOX,
+    205,
+    135,
+    "Arial",
+    9,
+    true,
+    {
+        {ID_CALCULATE, "BUTTON", detcalc_texts::calculate, default_push_button, 158, 37, 36, 15},
+        {ID_MATRIX_EDIT, "EDIT", "", matrix_edit | ES_AUTOVSCROLL, 16, 17, 122, 102},
+        {-1, "BUTTON", detcalc_texts::matrix_group, group_box, 8, 7, 138, 119},
+        {ID_HELP_BUTTON, "BUTTON", detcalc_texts::help_button, default_push_button, 158, 103, 36,
+         12},
+    }};
+
+} // namespace
+
+const DialogTemplate* find_dialog_template(int id) { return id == IDD_MAIN ? &main_dialog_template : nullptr; }
+
+const Program program{detcalc_texts::warning, ID_HELP_BUTTON, detcalc_texts::help,
+                      detcalc_texts::help_caption, on_calculate};

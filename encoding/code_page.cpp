@@ -1,0 +1,66 @@
+#include "code_page.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(handle_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts the whole input; an unconvertible or invalid sequence of `skip(bytes)` bytes
+    // is replaced by `replacement`.
+    template <typename Skip>
+    std::string convert(std::string_view input, std::string_view replacement, Skip skip) {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        std::string output;
+        char buffer[4096];
+        char* in = const_cast<char*>(input.data());
+        std::size_t in_left = input.size();
+        while (in_left > 0) {
+            char* out = buffer;
+            std::size_t out_left = sizeof buffer;
+            const std::size_t status = iconv(handle_, &in, &in_left, &out, &out_left);
+            output.append(buffer, static_cast<std::size_t>(out - buffer));
+            if (status == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                const std::size_t n = std::min(in_left, skip(in, in_left));
+                output += replacement;
+                in += n;
+                in_left -= n;
+            }
+        }
+        return output;
+    }
+
+  private:
+    iconv_t handle_;
+};
+
+// Length of the UTF-8 sequence starting at `p` (1 for a stray byte).
+std::size_t utf8_sequence_length(const char* p, std::size_t left) {
+    const auto lead = static_cast<unsigned char>(*p);
+    std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, left);
+}
+
+} // namespace
+
+std::string gbk_to_utf8(std::string_view gbk) {
+    thread_local Converter converter("UTF-8", "GBK");
+    return converter.convert(gbk, "\xEF\xBF\xBD", [](const char*, std::size_t) -> std::size_t { return 1; });
+}
+
+std::string utf8_to_gbk(std::string_view utf8) {
+    thread_local Converter converter("GBK", "UTF-8");
+    return converter.convert(utf8, "?", utf8_sequence_length);
+}

@@ -1,0 +1,19 @@
+// The calculations fracmat offers, each as the calculator would run it on its edit texts.
+#pragma once
+
+#include "result_box.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments; // for the usage text
+    std::string_view summary;
+    std::size_t inputs; // matrix texts the calculation takes
+    std::function<ResultBox(std::span<const std::string> edit_texts)> run;
+};
+
+std::span<const Command> commands();

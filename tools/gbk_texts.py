@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Turns a UTF-8 texts file into C++ byte strings in code page 936 (GBK).
+
+The programs hand their texts to the ANSI dialog functions, which expect GBK bytes. Keeping
+the texts in a readable UTF-8 file and emitting hex escapes works with every compiler,
+cross compilers included, without relying on -fexec-charset.
+
+Input format: a line "@name" starts a text; the lines after it, up to the next "@" line,
+are the text, joined by single line feeds. Trailing empty lines of a block are dropped.
+Lines starting with "#" before the first "@" are comments.
+"""
+import sys
+
+
+def parse(path):
+    texts, name, lines = [], None, []
+    with open(path, encoding="utf-8") as f:
+        for raw in f.read().split("\n"):
+            if raw.startswith("@"):
+                if name is not None:
+                    texts.append((name, lines))
+                name, lines = raw[1:].strip(), []
+            elif name is not None:
+                lines.append(raw)
+    if name is not None:
+        texts.append((name, lines))
+    result = []
+    for name, lines in texts:
+        while lines and lines[-1] == "":
+            lines.pop()
+        result.append((name, "\n".join(lines)))
+    return result
+
+
+def literal(text):
+    data = text.encode("gbk")
+    return '"' + "".join("\\x%02X" % b for b in data) + '"'
+
+
+def main():
+    source, header_out, cpp_out, namespace = sys.argv[1:5]
+    texts = parse(source)
+    guard = f"GENERATED_{namespace.upper()}_TEXTS_H"
+    with open(header_out, "w", encoding="ascii") as h:
+        h.write(f"// Generated from {source.rsplit('/', 1)[-1]}; do not edit.\n")
+        h.write(f"#ifndef {guard}\n#define {guard}\n\nnamespace {namespace} {{\n")
+        for name, _ in texts:
+            h.write(f"extern const char {name}[];\n")
+        h.write(f"}} // namespace {namespace}\n\n#endif\n")
+    include = header_out.rsplit("/", 1)[-1]
+    with open(cpp_out, "w", encoding="ascii") as c:
+        c.write(f'// Generated from {source.rsplit("/", 1)[-1]}; do not edit.\n#include "{include}"\n\n')
+        c.write(f"namespace {namespace} {{\n")
+        for name, text in texts:
+            c.write(f"extern const char {name}[] = {literal(text)};\n")
+        c.write(f"}} // namespace {namespace}\n")
+
+
+if __name__ == "__main__":
+    main()
