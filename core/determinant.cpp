@@ -10,8 +10,8 @@ void eliminate_row(FractionMatrix& matrix, std::size_t k, std::size_t i, std::si
 
 namespace {
 
-std::size_t first_row_with_entry(const FractionMatrix& matrix, std::size_t column,
-                                 std::size_t from, std::size_t order) {
+std::size_t first_row_with_entry(const FractionMatrix& matrix, std::size_t column, std::size_t from,
+                                 std::size_t order) {
     for (std::size_t r = from; r <= order; ++r)
         if (!matrix.at(r, column).is_zero())
             return r;

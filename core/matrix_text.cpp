@@ -2,7 +2,9 @@
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The digits read since the last store. A minus sign met in numerator mode makes the digits
 // after it subtract, so the value is head * 10^|tail| - tail; the digits are kept as text and
@@ -177,8 +179,7 @@ std::size_t count_columns(std::string_view working_text, std::size_t rows) {
                      : count_digit_runs_of_first_line(working_text);
 }
 
-std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows,
-                              std::size_t columns) {
+std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
     std::string text;
     for (std::size_t r = 1; r <= rows; ++r) {
         for (std::size_t c = 1; c <= columns; ++c) {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 struct MatrixReading {
-    FractionMatrix matrix; // entries the text does not set are 0/1
-    std::size_t rows = 1;  // the row count: one more than the carriage returns that end a row
+    FractionMatrix matrix;     // entries the text does not set are 0/1
+    std::size_t rows = 1;      // the row count: one more than the carriage returns that end a row
     bool exceeds_grid = false; // more than max_order rows, or an entry beyond column max_order
 };
 
@@ -26,5 +26,4 @@ std::size_t count_columns(std::string_view working_text, std::size_t rows);
 
 // One line per row, each entry as fraction_text followed by a blank, each line ended by a
 // line feed.
-std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows,
-                              std::size_t columns);
+std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns);

@@ -6,7 +6,9 @@ ResultBox result_box(BoxOwner owner, std::string text) {
     return {owner, core_texts::caption_done, std::move(text), false};
 }
 
-ResultBox refusal_box(const char* text) { return refusal_box(text, core_texts::caption_error); }
+ResultBox refusal_box(const char* text) {
+    return refusal_box(text, core_texts::caption_error);
+}
 
 ResultBox refusal_box(const char* text, const char* caption) {
     return {BoxOwner::dialog, caption, text, true};

@@ -1,6 +1,6 @@
+#include "control_styles.h"
 #include "detcalc.h"
 #include "detcalc_texts.h"
-#include "control_styles.h"
 #include "dialog_template.h"
 
 namespace {
@@ -26,7 +26,9 @@ const DialogTemplate main_dialog_template{
 
 } // namespace
 
-const DialogTemplate* find_dialog_template(int id) { return id == IDD_MAIN ? &main_dialog_template : nullptr; }
+const DialogTemplate* find_dialog_template(int id) {
+    return id == IDD_MAIN ? &main_dialog_template : nullptr;
+}
 
 const Program program{detcalc_texts::warning, ID_HELP_BUTTON, detcalc_texts::help,
                       detcalc_texts::help_caption, on_calculate};

@@ -12,6 +12,6 @@ inline constexpr DWORD matrix_edit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCR
                                      WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN;
 inline constexpr DWORD auto_radio = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
 // The main dialog: a centred modal frame with a caption, a system menu and its own font.
-inline constexpr DWORD main_dialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
-                                     DS_CENTER | DS_SETFONT;
+inline constexpr DWORD main_dialog =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
 } // namespace control_style

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct ControlTemplate {
-    int id;            // -1 for controls that are never addressed
+    int id;                   // -1 for controls that are never addressed
     const char* window_class; // "BUTTON" or "EDIT"
     const char* text;
     DWORD style;

@@ -4,8 +4,8 @@
 #pragma once
 
 #ifdef _WIN32
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 #else
 #include <cstdint>
 
@@ -72,8 +72,12 @@ inline constexpr DWORD ES_AUTOVSCROLL = 0x00000040;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x00000080;
 inline constexpr DWORD ES_WANTRETURN = 0x00001000;
 
-constexpr WORD LOWORD(UINT_PTR value) { return static_cast<WORD>(value & 0xFFFF); }
-constexpr WORD HIWORD(UINT_PTR value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
+constexpr WORD LOWORD(UINT_PTR value) {
+    return static_cast<WORD>(value & 0xFFFF);
+}
+constexpr WORD HIWORD(UINT_PTR value) {
+    return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
 inline LPCSTR MAKEINTRESOURCEA(WORD id) {
     return reinterpret_cast<LPCSTR>(static_cast<UINT_PTR>(id));
 }

@@ -12,7 +12,8 @@ class Converter {
   public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " +
+                                     to);
     }
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;
@@ -57,7 +58,8 @@ std::size_t utf8_sequence_length(const char* p, std::size_t left) {
 
 std::string gbk_to_utf8(std::string_view gbk) {
     thread_local Converter converter("UTF-8", "GBK");
-    return converter.convert(gbk, "\xEF\xBF\xBD", [](const char*, std::size_t) -> std::size_t { return 1; });
+    return converter.convert(gbk, "\xEF\xBF\xBD",
+                             [](const char*, std::size_t) -> std::size_t { return 1; });
 }
 
 std::string utf8_to_gbk(std::string_view utf8) {

@@ -25,9 +25,13 @@ INT_PTR CALLBACK main_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPAR
     }
 }
 
-BOOL on_init_dialog(HWND, WPARAM, LPARAM) { return TRUE; }
+BOOL on_init_dialog(HWND, WPARAM, LPARAM) {
+    return TRUE;
+}
 
-void close_main_dialog(HWND dialog) { EndDialog(dialog, 0); }
+void close_main_dialog(HWND dialog) {
+    EndDialog(dialog, 0);
+}
 
 // Only the control id counts: any notification from Calculate runs the calculation, and
 // IDOK/IDCANCEL from the dialog manager are ignored, so Enter and Esc never close the dialog.

@@ -61,7 +61,9 @@ void reset(User user) {
     desktop().user = std::move(user);
 }
 
-const std::vector<RecordedBox>& boxes() { return desktop().boxes; }
+const std::vector<RecordedBox>& boxes() {
+    return desktop().boxes;
+}
 
 HWND open_dialog(const DialogTemplate& dialog_template, DLGPROC procedure) {
     Dialog& d = desktop().dialogs.emplace_back();
@@ -91,15 +93,21 @@ void click(HWND dialog, int id) {
     send_command(dialog, id, BN_CLICKED);
 }
 
-void set_checked(HWND dialog, int id, bool checked) { dialog_of(dialog).checked[id] = checked; }
+void set_checked(HWND dialog, int id, bool checked) {
+    dialog_of(dialog).checked[id] = checked;
+}
 
 void send_command(HWND dialog, int id, WORD notification) {
     deliver(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), notification), 0);
 }
 
-void close(HWND dialog) { deliver(dialog, WM_CLOSE, 0, 0); }
+void close(HWND dialog) {
+    deliver(dialog, WM_CLOSE, 0, 0);
+}
 
-bool has_ended(HWND dialog) { return dialog_of(dialog).ended; }
+bool has_ended(HWND dialog) {
+    return dialog_of(dialog).ended;
+}
 
 } // namespace headless
 
