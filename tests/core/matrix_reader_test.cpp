@@ -1,0 +1,125 @@
+#include "matrix_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    std::size_t row, column;
+    const char* value; // fraction_text of the entry, "n/1" for a denominator of 1
+};
+
+std::string entry_text(const Fraction& f) {
+    return f.numerator.get_str() + "/" + f.denominator.get_str();
+}
+
+struct ReadingCase {
+    const char* edit_text;
+    std::size_t rows;
+    std::vector<Entry> entries;
+};
+
+TEST(ReadMatrixText, FollowsTheInputGrammar) {
+    const ReadingCase cases[] = {
+        {"1 2\r\n3 4", 2, {{1, 1, "1/1"}, {1, 2, "2/1"}, {2, 1, "3/1"}, {2, 2, "4/1"}}},
+        {"1 2\r\n3 4\r\n", 3, {{2, 2, "4/1"}, {3, 1, "0/1"}, {1, 3, "0/1"}}},
+        {"-3/4 3/-4 12-3 - 5 --5 7",
+         1,
+         {{1, 1, "-3/4"},
+          {1, 2, "3/4"},
+          {1, 3, "117/1"},
+          {1, 4, "-5/1"},
+          {1, 5, "-5/1"},
+          {1, 6, "7/1"}}},
+        {" 1  2   3", 1, {{1, 1, "1/1"}, {1, 2, "2/1"}, {1, 3, "3/1"}}},
+        {"1,2 a3 4.5", 1, {{1, 1, "12/1"}, {1, 2, "3/1"}, {1, 3, "45/1"}}},
+        {"3/ 4", 1, {{1, 1, "3/0"}, {1, 2, "4/1"}}},
+        {"/4 6", 1, {{1, 1, "0/4"}, {1, 2, "6/1"}}},
+        {"1/2/3 8", 1, {{1, 1, "1/23"}, {1, 2, "8/1"}}},
+        {"3/0\r\n4 5", 1, {{1, 1, "3/4"}, {1, 2, "5/1"}}},
+        {"0/0\r\n7 8", 1, {{1, 1, "0/7"}, {1, 2, "8/1"}}},
+        {"-\r\n5", 1, {{1, 1, "-5/1"}}},
+        {"5- 6", 1, {{1, 1, "5/1"}, {1, 2, "6/1"}}},
+        {"1\n2\n3", 1, {{1, 1, "123/1"}}},
+        {"1\r2\r3", 3, {{1, 1, "1/1"}, {2, 1, "2/1"}, {3, 1, "3/1"}}},
+        {"\r\n1 2", 2, {{1, 1, "0/1"}, {2, 1, "1/1"}, {2, 2, "2/1"}}},
+        {"1\t2", 1, {{1, 1, "12/1"}}},
+        {"", 1, {{1, 1, "0/1"}}},
+        {"1 2\r\n\r\n3", 3, {{2, 1, "0/1"}, {3, 1, "3/1"}}},
+        {"4294967297 -2147483649", 1, {{1, 1, "4294967297/1"}, {1, 2, "-2147483649/1"}}},
+        {"1/4294967296", 1, {{1, 1, "1/4294967296"}}},
+        {"\xB1\xB1 7 \xBE\xA9", 1, {{1, 1, "7/1"}}},
+    };
+    for (const ReadingCase& c : cases) {
+        SCOPED_TRACE(c.edit_text);
+        const MatrixReading reading = read_matrix_text(working_text(c.edit_text));
+        EXPECT_EQ(reading.rows, c.rows);
+        EXPECT_FALSE(reading.exceeds_grid);
+        for (const Entry& e : c.entries)
+            EXPECT_EQ(entry_text(reading.matrix.at(e.row, e.column)), e.value)
+                << "entry " << e.row << "," << e.column;
+    }
+}
+
+TEST(ReadMatrixText, ReadsLongNumbersExactly) {
+    const std::string digits(10000, '7');
+    const MatrixReading reading = read_matrix_text(working_text(digits + " -" + digits + "/3"));
+    EXPECT_EQ(reading.matrix.at(1, 1).numerator, mpz_class(digits));
+    EXPECT_EQ(reading.matrix.at(1, 2).numerator, -mpz_class(digits));
+    EXPECT_EQ(reading.matrix.at(1, 2).denominator, 3);
+}
+
+std::string rows_of(std::size_t rows, std::size_t columns) {
+    std::string text;
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (r > 0)
+            text += "\r\n";
+        for (std::size_t c = 0; c < columns; ++c)
+            text += std::to_string(r * columns + c + 1) + " ";
+    }
+    return text;
+}
+
+TEST(ReadMatrixText, FlagsTextsBeyondTwentyRowsOrColumns) {
+    const struct {
+        std::string text;
+        bool exceeds;
+    } cases[] = {
+        {rows_of(20, 20), false},
+        {rows_of(21, 1), true},
+        {rows_of(1, 21), true},
+        {rows_of(20, 20) + "\r\n", true}, // the line break adds a 21st row
+        {rows_of(3, 2) + "\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21", true},
+        {std::string(30, '\r'), true},
+    };
+    for (const auto& c : cases) {
+        const MatrixReading reading = read_matrix_text(working_text(c.text));
+        EXPECT_EQ(reading.exceeds_grid, c.exceeds) << c.text;
+    }
+    const MatrixReading full = read_matrix_text(working_text(rows_of(20, 20)));
+    EXPECT_EQ(full.matrix.at(20, 20).numerator, 400);
+}
+
+TEST(ReadMatrixText, CountsAllRowsEvenPastTheGrid) {
+    EXPECT_EQ(read_matrix_text(working_text(rows_of(25, 2))).rows, 25u);
+}
+
+TEST(CountColumns, CountsEntriesOfOneRowOrDigitRunsOfTheFirstLine) {
+    const struct {
+        const char* edit_text;
+        std::size_t columns;
+    } cases[] = {
+        {"1 2 3", 3},          {"1/2 3/4", 2},        {"-1 -2", 2}, {"1/2 -3\r\n4 5", 2},
+        {"\r\n1 2\r\n3 4", 0}, {"1 2\r\n3 4 5 6", 2}, {"", 0},      {" 5", 1},
+        {"1 2 \r\n3", 2},
+    };
+    for (const auto& c : cases) {
+        const std::string text = working_text(c.edit_text);
+        EXPECT_EQ(count_columns(text, read_matrix_text(text).rows), c.columns) << c.edit_text;
+    }
+}
+
+} // namespace
