@@ -2,23 +2,18 @@
 
 void eliminate_row(FractionMatrix& matrix, std::size_t k, std::size_t i, std::size_t from,
                    std::size_t columns) {
-    const Fraction b = matrix.at(i, k);
-    const Fraction& pivot = matrix.at(k, k);
+    const EliminationStep step(matrix.at(i, k), matrix.at(k, k));
     for (std::size_t j = from; j <= columns; ++j)
-        matrix.at(i, j) = elimination_update(matrix.at(i, j), b, pivot, matrix.at(k, j));
+        step.apply(matrix.at(i, j), matrix.at(k, j));
 }
 
-namespace {
-
 std::size_t first_row_with_entry(const FractionMatrix& matrix, std::size_t column, std::size_t from,
-                                 std::size_t order) {
-    for (std::size_t r = from; r <= order; ++r)
+                                 std::size_t last_row) {
+    for (std::size_t r = from; r <= last_row; ++r)
         if (!matrix.at(r, column).is_zero())
             return r;
     return 0;
 }
-
-} // namespace
 
 std::size_t triangulate_with_exchanges(FractionMatrix& matrix, std::size_t order) {
     std::size_t exchanges = 0;

@@ -16,6 +16,10 @@ std::size_t triangulate_with_exchanges(FractionMatrix& matrix, std::size_t order
 // negated for an odd number of exchanges. The matrix is changed.
 Fraction compute_determinant(FractionMatrix& matrix, std::size_t order);
 
+// The first of rows from..last_row whose entry in the column is not zero; 0 when there is none.
+std::size_t first_row_with_entry(const FractionMatrix& matrix, std::size_t column, std::size_t from,
+                                 std::size_t last_row);
+
 // Replaces row i from column `from` on by the elimination step with pivot row k.
 void eliminate_row(FractionMatrix& matrix, std::size_t k, std::size_t i, std::size_t from,
                    std::size_t columns);

@@ -18,24 +18,13 @@ void reduce_fraction(Fraction& f, Bound bound, SignRule rule) {
     const mpz_class& b = bound == Bound::numerator ? f.numerator : f.denominator;
     if (!reduction_runs(b, rule))
         return;
-    mpz_class divisor;
+    // Kept between calls so that reductions in a long elimination do not allocate.
+    thread_local mpz_class divisor;
     mpz_gcd(divisor.get_mpz_t(), f.numerator.get_mpz_t(), f.denominator.get_mpz_t());
     if (divisor == 1)
         return;
     mpz_divexact(f.numerator.get_mpz_t(), f.numerator.get_mpz_t(), divisor.get_mpz_t());
     mpz_divexact(f.denominator.get_mpz_t(), f.denominator.get_mpz_t(), divisor.get_mpz_t());
-}
-
-Fraction elimination_update(const Fraction& t, const Fraction& b, const Fraction& k,
-                            const Fraction& p) {
-    Fraction result;
-    result.numerator = k.numerator * t.numerator * p.denominator * b.denominator -
-                       p.numerator * t.denominator * b.numerator * k.denominator;
-    if (result.numerator == 0)
-        return result;
-    result.denominator = k.numerator * t.denominator * p.denominator * b.denominator;
-    reduce_fraction(result, Bound::numerator, SignRule::by_magnitude);
-    return result;
 }
 
 void multiply_fraction(Fraction& product, const Fraction& x) {

@@ -5,6 +5,8 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct Fraction {
@@ -31,6 +33,20 @@ void reduce_fraction(Fraction& f, Bound bound, SignRule rule);
 // then reduced numerator-bounded by magnitude.
 Fraction elimination_update(const Fraction& t, const Fraction& b, const Fraction& k,
                             const Fraction& p);
+
+// elimination_update along one row, where b and k stay the same: their part of the products
+// is formed once, over its common factor, and each update is written over t so that t's
+// storage is reused. The results are exactly elimination_update's.
+class EliminationStep {
+  public:
+    EliminationStep(const Fraction& b, const Fraction& k);
+    void apply(Fraction& t, const Fraction& p) const;
+
+  private:
+    mpz_class kept_;  // kn * bd, the factor of t, over gcd(kn * bd, bn * kd)
+    mpz_class taken_; // bn * kd, the factor of p, over the same
+    std::optional<std::int64_t> small_kept_, small_taken_; // the same when they fit in 64 bits
+};
 
 // product *= x, then reduced denominator-bounded by magnitude.
 void multiply_fraction(Fraction& product, const Fraction& x);

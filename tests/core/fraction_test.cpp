@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -52,6 +53,11 @@ TEST(ReduceFraction, KeepsTheZeroAndSignCasesOfEachSetting) {
     }
 }
 
+// gmpxx converts from long, which has 32 bits on Windows.
+mpz_class exact(std::int64_t value) {
+    return mpz_class(std::to_string(value));
+}
+
 // The classic reduction: trial divisors from 2 up to the current bound, retrying a divisor that
 // divided both members.
 Fraction trial_division(std::int64_t n, std::int64_t d, Bound bound, SignRule rule) {
@@ -59,7 +65,7 @@ Fraction trial_division(std::int64_t n, std::int64_t d, Bound bound, SignRule ru
     bool negated = false;
     if (rule == SignRule::positive_only) {
         if (b < 2)
-            return {n, d};
+            return {exact(n), exact(d)};
     } else if (b < 0) {
         b = -b;
         negated = true;
@@ -74,7 +80,7 @@ Fraction trial_division(std::int64_t n, std::int64_t d, Bound bound, SignRule ru
     }
     if (negated)
         b = -b;
-    return {n, d};
+    return {exact(n), exact(d)};
 }
 
 TEST(ReduceFraction, MatchesTrialDivisionOnSmallValues) {
@@ -95,7 +101,7 @@ TEST(ReduceFraction, MatchesTrialDivisionOnSmallValues) {
 // The update written out with its four-factor products and the trial-division reduction.
 Fraction literal_update(const Fraction& t, const Fraction& b, const Fraction& k,
                         const Fraction& p) {
-    const auto v = [](const mpz_class& x) { return x.get_si(); };
+    const auto v = [](const mpz_class& x) -> std::int64_t { return x.get_si(); };
     const std::int64_t numerator =
         v(k.numerator) * v(t.numerator) * v(p.denominator) * v(b.denominator) -
         v(p.numerator) * v(t.denominator) * v(b.numerator) * v(k.denominator);

@@ -1,0 +1,129 @@
+#include "native_arithmetic.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+#include <limits>
+
+namespace native {
+
+namespace {
+
+constexpr int word_bits = 64;
+
+UnsignedWide magnitude(Wide x) {
+    return x < 0 ? 0 - static_cast<UnsignedWide>(x) : static_cast<UnsignedWide>(x);
+}
+
+bool fits_in_64_bits(UnsignedWide x) {
+    if constexpr (sizeof(UnsignedWide) > sizeof(std::uint64_t))
+        return (x >> word_bits) == 0;
+    else
+        return true;
+}
+
+int trailing_zeros(UnsignedWide x) {
+    const auto low = static_cast<std::uint64_t>(x);
+    if constexpr (sizeof(UnsignedWide) > sizeof(std::uint64_t))
+        if (low == 0)
+            return word_bits + std::countr_zero(static_cast<std::uint64_t>(x >> word_bits));
+    return std::countr_zero(low);
+}
+
+// Binary gcd of two odd numbers: the larger is replaced by the difference with its factors of
+// two removed. The larger is chosen with masks, since a branch on it would be mispredicted
+// half the time.
+template <typename Unsigned> void odd_gcd_step(Unsigned& a, Unsigned& b) {
+    const Unsigned difference = a - b;
+    const Unsigned mask = 0 - static_cast<Unsigned>(a < b);
+    b += difference & mask;
+    a = ((difference ^ mask) - mask) >> trailing_zeros(difference);
+}
+
+std::uint64_t odd_gcd(std::uint64_t a, std::uint64_t b) {
+    while (a != b)
+        odd_gcd_step(a, b);
+    return a;
+}
+
+// Wide steps only while a member needs them; a member far larger than the other is brought
+// down by one division first.
+UnsignedWide gcd(UnsignedWide a, UnsignedWide b) {
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
+    const int shift = std::min(trailing_zeros(a), trailing_zeros(b));
+    a >>= trailing_zeros(a);
+    b >>= trailing_zeros(b);
+    while (!fits_in_64_bits(a) || !fits_in_64_bits(b)) {
+        if (a == b)
+            return a << shift;
+        if (fits_in_64_bits(a) || fits_in_64_bits(b)) {
+            // gcd(large, small) = gcd(small, large mod small), and small is odd.
+            UnsignedWide& large = a > b ? a : b;
+            const UnsignedWide small = a > b ? b : a;
+            large %= small;
+            if (large == 0)
+                return small << shift;
+            large >>= trailing_zeros(large);
+            break;
+        }
+        odd_gcd_step(a, b);
+    }
+    return static_cast<UnsignedWide>(
+               odd_gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)))
+           << shift;
+}
+
+// Magnitude and value both fit: the most negative int64 is left out.
+bool fits_in_int64(Wide x) {
+    return x > std::numeric_limits<std::int64_t>::min() &&
+           x <= std::numeric_limits<std::int64_t>::max();
+}
+
+} // namespace
+
+void assign(mpz_class& target, Wide value) {
+    if (value >= std::numeric_limits<long>::min() && value <= std::numeric_limits<long>::max()) {
+        mpz_set_si(target.get_mpz_t(), static_cast<long>(value));
+        return;
+    }
+    UnsignedWide rest = magnitude(value);
+    std::uint64_t words[sizeof(UnsignedWide) / sizeof(std::uint64_t)];
+    for (std::uint64_t& word : words) {
+        word = static_cast<std::uint64_t>(rest);
+        if constexpr (sizeof(UnsignedWide) > sizeof(std::uint64_t))
+            rest >>= word_bits;
+    }
+    mpz_import(target.get_mpz_t(), std::size(words), -1, sizeof(std::uint64_t), 0, 0, words);
+    if (value < 0)
+        mpz_neg(target.get_mpz_t(), target.get_mpz_t());
+}
+
+std::optional<Wide> product(std::initializer_list<Wide> factors) {
+    Wide result = 1;
+    for (const Wide factor : factors)
+        if (__builtin_mul_overflow(result, factor, &result))
+            return std::nullopt;
+    return result;
+}
+
+std::optional<WideFraction> reduced(Wide numerator, Wide denominator) {
+    constexpr Wide lowest = std::numeric_limits<Wide>::min();
+    if (numerator == lowest || denominator == lowest)
+        return std::nullopt;
+    const UnsignedWide divisor = gcd(magnitude(numerator), magnitude(denominator));
+    if (divisor <= 1)
+        return WideFraction{numerator, denominator};
+    // 64-bit division is several times faster than the wide one, and usually enough.
+    if (fits_in_int64(numerator) && fits_in_int64(denominator)) {
+        const auto d = static_cast<std::int64_t>(divisor);
+        return WideFraction{static_cast<std::int64_t>(numerator) / d,
+                            static_cast<std::int64_t>(denominator) / d};
+    }
+    const auto d = static_cast<Wide>(divisor);
+    return WideFraction{numerator / d, denominator / d};
+}
+
+} // namespace native
