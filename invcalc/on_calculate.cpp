@@ -1,0 +1,8 @@
+#include "invcalc.h"
+
+#include "dialog_io.h"
+#include "inverse_calculation.h"
+
+void on_calculate(HWND dialog) {
+    show_result_box(dialog, calculate_inverse(read_edit_text(dialog, ID_MATRIX_EDIT)));
+}
