@@ -1,0 +1,66 @@
+#include "matrix_operations.h"
+
+namespace {
+
+// Everything the calculator produces is reduced this way: a denominator below 2 leaves the
+// fraction as it is, and no sign moves.
+void reduce_result(Fraction& f) {
+    reduce_fraction(f, Bound::denominator, SignRule::positive_only);
+}
+
+Fraction unreduced_product(const Fraction& a, const Fraction& b) {
+    return {a.numerator * b.numerator, a.denominator * b.denominator};
+}
+
+} // namespace
+
+void negate_numerators(MatrixOperands& operands) {
+    for (std::size_t r = 1; r <= operands.rows_left; ++r)
+        for (std::size_t c = 1; c <= operands.cols_right; ++c) {
+            mpz_class& numerator = operands.right.at(r, c).numerator;
+            numerator = -numerator;
+        }
+}
+
+void scale_matrix(MatrixOperands& operands) {
+    const Fraction& factor = operands.right.at(1, 1);
+    for (std::size_t r = 1; r <= operands.rows_left; ++r)
+        for (std::size_t c = 1; c <= operands.cols_left; ++c) {
+            Fraction& cell = operands.left.at(r, c);
+            cell = unreduced_product(cell, factor);
+            reduce_result(cell);
+        }
+}
+
+void add_matrices(MatrixOperands& operands) {
+    for (std::size_t r = 1; r <= operands.rows_left; ++r)
+        for (std::size_t c = 1; c <= operands.cols_left; ++c) {
+            Fraction& cell = operands.left.at(r, c);
+            cell = add_fraction_unreduced(cell, operands.right.at(r, c));
+            normalise_sign(cell);
+            reduce_result(cell);
+        }
+}
+
+void multiply_matrices(MatrixOperands& operands) {
+    // The product needs every entry of the left matrix's row until its last column is done,
+    // so it is built aside and copied in at the end.
+    FractionMatrix product_matrix;
+    for (std::size_t i = 1; i <= operands.rows_left; ++i)
+        for (std::size_t j = 1; j <= operands.cols_right; ++j) {
+            Fraction accumulator;
+            for (std::size_t k = 1; k <= operands.cols_left; ++k) {
+                accumulator =
+                    add_fraction_unreduced(accumulator, unreduced_product(operands.left.at(i, k),
+                                                                          operands.right.at(k, j)));
+                if (accumulator.is_zero())
+                    accumulator.denominator = 1;
+                reduce_result(accumulator);
+            }
+            product_matrix.at(i, j) = std::move(accumulator);
+        }
+    for (std::size_t i = 1; i <= operands.rows_left; ++i)
+        for (std::size_t j = 1; j <= operands.cols_right; ++j)
+            operands.left.at(i, j) = std::move(product_matrix.at(i, j));
+    operands.cols_left = operands.cols_right;
+}
