@@ -1,0 +1,12 @@
+// The rank calculator's elimination: pivots stay on the main diagonal and rows are never
+// exchanged, so the matrix shown keeps its rows where the user typed them.
+#pragma once
+
+#include "fraction_matrix.h"
+
+#include <cstddef>
+
+// Brings rows 1..rows, columns 1..columns to a stepped form in place. A zero pivot is repaired
+// by adding to its row the first lower row with a non-zero entry in the pivot column; a step
+// that finds no such row, or whose pivot is still zero after the repair, changes nothing.
+void eliminate_matrix(FractionMatrix& matrix, std::size_t rows, std::size_t columns);

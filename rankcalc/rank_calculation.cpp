@@ -1,0 +1,60 @@
+#include "rank_calculation.h"
+
+#include "core_texts.h"
+#include "elimination.h"
+#include "matrix_rank.h"
+#include "rankcalc_texts.h"
+
+namespace {
+
+// The sign goes to the numerator first, so that the reduction, which only touches positive
+// numerators, leaves negative entries exactly as the elimination or a pivot repair made them.
+void prepare_for_display(FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
+    for (std::size_t r = 1; r <= rows; ++r)
+        for (std::size_t c = 1; c <= columns; ++c)
+            normalise_sign(matrix.at(r, c));
+    for (std::size_t r = 1; r <= rows; ++r)
+        for (std::size_t c = 1; c <= columns; ++c)
+            reduce_fraction(matrix.at(r, c), Bound::numerator, SignRule::positive_only);
+}
+
+std::string eigenvalue_list(const FractionMatrix& matrix, std::size_t order) {
+    std::string list = "\n";
+    list += rankcalc_texts::eigenvalue_heading;
+    for (std::size_t j = 1; j <= order; ++j) {
+        list += fraction_text(matrix.at(j, j));
+        list += ' ';
+    }
+    return list;
+}
+
+std::string rank_line(std::size_t rank) {
+    return "\n" + std::string(rankcalc_texts::rank_line) + std::to_string(rank);
+}
+
+} // namespace
+
+ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen) {
+    const std::string text = working_text(edit_text);
+    MatrixReading reading = read_matrix_text(text);
+    const std::size_t rows = reading.rows;
+    const std::size_t columns = count_columns(text, rows);
+    if (chosen.eigenvalues && rows != columns)
+        return refusal_box(core_texts::sizes_do_not_fit);
+    if (!chosen.eigenvalues && !chosen.rank)
+        return refusal_box(core_texts::choose_operation);
+    if (auto refusal = refuse_oversized(reading, columns))
+        return *refusal;
+    FractionMatrix& matrix = reading.matrix;
+    if (auto refusal = refuse_zero_denominator(matrix, rows, columns))
+        return *refusal;
+
+    eliminate_matrix(matrix, rows, columns);
+    prepare_for_display(matrix, rows, columns);
+    std::string shown = write_matrix_text(matrix, rows, columns);
+    if (chosen.eigenvalues)
+        shown += eigenvalue_list(matrix, columns);
+    if (chosen.rank)
+        shown += rank_line(count_rank(matrix, rows, columns));
+    return result_box(BoxOwner::none, std::move(shown));
+}

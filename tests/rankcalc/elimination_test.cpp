@@ -1,0 +1,64 @@
+// The elimination and the rank count on their own, for the matrices the calculator never
+// hands them (a zero denominator is refused before), and the rank count's own cases.
+#include "elimination.h"
+#include "matrix_rank.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+Fraction fr(long numerator, long denominator = 1) {
+    return {numerator, denominator};
+}
+
+FractionMatrix matrix_of(const std::vector<std::vector<Fraction>>& rows) {
+    FractionMatrix m;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            m.at(r + 1, c + 1) = rows[r][c];
+    return m;
+}
+
+TEST(EliminateMatrix, EndsTheStepWhenTheRepairedPivotIsStillZero) {
+    // 0/0 plus anything stays 0/0: clearing row 2 with it would wipe that row out.
+    FractionMatrix m = matrix_of({{fr(0, 0), fr(1)}, {fr(2), fr(3)}});
+    eliminate_matrix(m, 2, 2);
+    EXPECT_EQ(m.at(1, 1), fr(0, 0));
+    EXPECT_EQ(m.at(1, 2), fr(4));
+    EXPECT_EQ(m.at(2, 1), fr(2));
+    EXPECT_EQ(m.at(2, 2), fr(3));
+}
+
+TEST(EliminateMatrix, LeavesEveryEntryOutsideTheRangeAlone) {
+    FractionMatrix m =
+        matrix_of({{fr(1), fr(2), fr(7)}, {fr(3), fr(4), fr(8)}, {fr(5), fr(6), fr(9)}});
+    eliminate_matrix(m, 2, 2);
+    EXPECT_EQ(m.at(2, 1), fr(0));
+    EXPECT_EQ(m.at(2, 2), fr(-2));
+    const std::tuple<int, int, long> untouched[] = {{1, 3, 7}, {2, 3, 8}, {3, 1, 5}, {3, 3, 9}};
+    for (const auto& [r, c, value] : untouched)
+        EXPECT_EQ(m.at(r, c), fr(value)) << r << ", " << c;
+}
+
+TEST(CountRank, CountsIndependentRowsWhereverTheirPivotsStand) {
+    const struct {
+        std::vector<std::vector<Fraction>> rows;
+        std::size_t rank;
+    } cases[] = {
+        {{{fr(0), fr(0), fr(0)}, {fr(0), fr(0), fr(5)}}, 1},
+        {{{fr(0), fr(1), fr(1)}, {fr(0), fr(2), fr(2)}, {fr(1), fr(0), fr(0)}}, 2},
+        {{{fr(0), fr(0), fr(1)}, {fr(0), fr(1), fr(0)}, {fr(1), fr(0), fr(0)}}, 3},
+        {{{fr(1, 2), fr(1, 3)}, {fr(3, 2), fr(1)}}, 1},
+        {{{fr(1, 2), fr(1, 3)}, {fr(3, 2), fr(2)}}, 2},
+        {{{fr(-1, -2), fr(1)}, {fr(1, 2), fr(1)}}, 1}, // -1/-2 is 1/2 with its sign below
+    };
+    for (const auto& c : cases) {
+        const std::size_t rows = c.rows.size(), columns = c.rows[0].size();
+        EXPECT_EQ(count_rank(matrix_of(c.rows), rows, columns), c.rank);
+    }
+}
+
+} // namespace
