@@ -1,13 +1,37 @@
 #include "commands.h"
 
 #include "determinant_calculation.h"
+#include "inverse_calculation.h"
+#include "matrix_operation_calculation.h"
+#include "rank_calculation.h"
 
 #include <array>
 
+namespace {
+
+// The basic operations calculator with one of its radio buttons chosen.
+Command matrix_operation(std::string_view name, std::string_view summary, Operation operation) {
+    return {name, "LEFT RIGHT", summary, 2, [operation](std::span<const std::string> texts) {
+                return calculate_matrix_operation(texts[0], texts[1], choice_of(operation));
+            }};
+}
+
+} // namespace
+
 std::span<const Command> commands() {
-    static const std::array<Command, 1> all{{
+    static const std::array<Command, 7> all{{
         {"det", "[FILE]", "determinant of a square matrix", 1,
          [](std::span<const std::string> texts) { return calculate_determinant(texts[0]); }},
+        {"inv", "[FILE]", "inverse of a square matrix", 1,
+         [](std::span<const std::string> texts) { return calculate_inverse(texts[0]); }},
+        {"rank", "[FILE]", "eliminated matrix and rank", 1,
+         [](std::span<const std::string> texts) {
+             return calculate_rank(texts[0], RankOptions{.rank = true});
+         }},
+        matrix_operation("add", "sum of two matrices of one size", Operation::add),
+        matrix_operation("sub", "difference, left minus right", Operation::subtract),
+        matrix_operation("mul", "product, left times right", Operation::multiply),
+        matrix_operation("scale", "left matrix times the first entry of right", Operation::scale),
     }};
     return all;
 }
