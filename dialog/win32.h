@@ -4,8 +4,12 @@
 #pragma once
 
 #ifdef _WIN32
-#include <commctrl.h>
+#ifndef NOMINMAX
+#define NOMINMAX // keeps std::min and std::max usable
+#endif
 #include <windows.h>
+
+#include <commctrl.h> // after windows.h, whose types it uses
 #else
 #include <cstdint>
 

@@ -1,0 +1,162 @@
+#include "template_dialog.h"
+
+#include "gbk_qstring.h"
+#include "template_controls.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The dialogs now open, for checking the handles the program passes back.
+std::vector<TemplateDialog*>& open_dialogs() {
+    static std::vector<TemplateDialog*> dialogs;
+    return dialogs;
+}
+
+Qt::WindowFlags window_flags(DWORD style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if ((style & WS_MINIMIZEBOX) != 0)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+std::unique_ptr<TemplateDialog> TemplateDialog::create(const DialogTemplate& dialog_template,
+                                                       DLGPROC procedure) {
+    std::unique_ptr<TemplateDialog> dialog(new TemplateDialog(dialog_template, procedure));
+    if (!dialog->add_controls())
+        return nullptr;
+    return dialog;
+}
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialog_template, DLGPROC procedure)
+    : QWidget(nullptr, window_flags(dialog_template.style)), template_(dialog_template),
+      procedure_(procedure) {
+    setWindowTitle(from_gbk(dialog_template.caption));
+    setFont(dialog_font(dialog_template.font_face, dialog_template.font_points));
+    units_ = base_units(font());
+    setFixedSize(to_pixels(units_, 0, 0, dialog_template.width, dialog_template.height).size());
+    open_dialogs().push_back(this);
+}
+
+TemplateDialog::~TemplateDialog() {
+    std::erase(open_dialogs(), this);
+}
+
+TemplateDialog* TemplateDialog::from_handle(HWND handle) {
+    for (TemplateDialog* dialog : open_dialogs())
+        if (dialog->handle() == handle)
+            return dialog;
+    return nullptr;
+}
+
+HWND TemplateDialog::handle() {
+    return reinterpret_cast<HWND>(this);
+}
+
+// Controls are made in template order, which is also Qt's focus chain, and each goes below
+// the ones before it: the first control is on top, as in a Windows dialog.
+bool TemplateDialog::add_controls() {
+    for (const ControlTemplate& control : template_.controls) {
+        QWidget* widget = create_control(control, this);
+        if (widget == nullptr)
+            return false;
+        widget->setGeometry(to_pixels(units_, control.x, control.y, control.width, control.height));
+        widget->lower();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id = control.id] { send_command(id); });
+        controls_.push_back({&control, widget});
+    }
+    return true;
+}
+
+INT_PTR TemplateDialog::run(LPARAM init_param) {
+    const bool set_focus = deliver(WM_INITDIALOG, 0, init_param) != FALSE;
+    if (ended_)
+        return result_;
+    show();
+    if ((template_.style & DS_CENTER) != 0)
+        centre_on_screen();
+    activateWindow();
+    if (QWidget* first = first_tab_stop(); set_focus && first != nullptr)
+        first->setFocus(Qt::TabFocusReason);
+    loop_.exec();
+    return result_;
+}
+
+void TemplateDialog::end(INT_PTR result) {
+    ended_ = true;
+    result_ = result;
+    hide();
+    loop_.exit();
+}
+
+QWidget* TemplateDialog::control(int id) const {
+    const auto found = std::ranges::find_if(
+        controls_, [id](const Control& c) { return c.control_template->id == id; });
+    return found == controls_.end() ? nullptr : found->widget;
+}
+
+// The whole window, frame included, goes to the middle of the work area; a window manager
+// that has not framed the window yet gets the client area centred instead.
+void TemplateDialog::centre_on_screen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    move(pos() + area.center() - frameGeometry().center());
+}
+
+INT_PTR TemplateDialog::deliver(UINT message, WPARAM wparam, LPARAM lparam) {
+    return procedure_(handle(), message, wparam, lparam);
+}
+
+// Controls have no window handles here, so lParam is always null; BN_CLICKED is 0.
+void TemplateDialog::send_command(int id) {
+    deliver(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+}
+
+// The close box asks the procedure, which decides whether the dialog ends.
+void TemplateDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    deliver(WM_CLOSE, 0, 0);
+}
+
+// Keys the focused control leaves alone: Enter presses the default button, Esc sends IDCANCEL.
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        send_command(default_button_id());
+        break;
+    case Qt::Key_Escape:
+        send_command(IDCANCEL);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// The first button styled BS_DEFPUSHBUTTON; IDOK when there is none.
+int TemplateDialog::default_button_id() const {
+    for (const Control& c : controls_)
+        if (std::strcmp(c.control_template->window_class, "BUTTON") == 0 &&
+            (c.control_template->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return c.control_template->id;
+    return IDOK;
+}
+
+QWidget* TemplateDialog::first_tab_stop() const {
+    for (const Control& c : controls_)
+        if ((c.control_template->style & WS_TABSTOP) != 0 && c.widget->isVisible() &&
+            c.widget->isEnabled())
+            return c.widget;
+    return nullptr;
+}

@@ -1,0 +1,53 @@
+// Any calculator as a real window: the program's own WinMain and dialog template through the
+// Qt layer. Linked once with each program that exists.
+#include "application.h"
+#include "dialog_template.h"
+#include "gbk.h"
+#include "program.h"
+#include "scripted_user.h"
+
+#include <QTest>
+
+#include <cstring>
+
+class ProgramWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { configure_dialog_application(); }
+
+    void opens_its_template_after_the_warning_and_ends_with_zero() {
+        const DialogTemplate* main_template = find_dialog_template(IDD_MAIN);
+        QVERIFY(main_template != nullptr);
+        ScriptedUser user;
+        bool dialog_seen = false;
+        std::size_t boxes_before_press = 0;
+        user.on_dialog = [&](TemplateDialog& dialog) {
+            dialog_seen = true;
+            QCOMPARE(user.boxes().size(), std::size_t{1});
+            QCOMPARE(dialog.windowTitle(), QString::fromStdString(utf8(main_template->caption)));
+            QCOMPARE(dialog.focusWidget(), dialog.control(ID_CALCULATE));
+            for (const ControlTemplate& c : main_template->controls) {
+                if (c.id == -1)
+                    continue;
+                QVERIFY(dialog.control(c.id) != nullptr);
+                QCOMPARE(IsDlgButtonChecked(dialog.handle(), c.id), BST_UNCHECKED);
+                if (std::strcmp(c.window_class, "BUTTON") == 0) {
+                    char text[64];
+                    GetDlgItemTextA(dialog.handle(), c.id, text, sizeof text);
+                    QCOMPARE(std::string(text), std::string(c.text));
+                }
+            }
+            boxes_before_press = user.boxes().size();
+            click_through_window(dialog, ID_CALCULATE);
+            QCOMPARE(user.boxes().size(), boxes_before_press + 1); // one box per press
+        };
+        QCOMPARE(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+        QVERIFY(dialog_seen);
+        QCOMPARE(user.boxes().front().caption, QStringLiteral("使用说明"));
+        QCOMPARE(user.boxes().front().owner, nullptr);
+    }
+};
+
+QTEST_MAIN(ProgramWindowTest)
+#include "program_window_test.moc"
