@@ -1,5 +1,6 @@
 #include "calculator_dialog.h"
 #include "detcalc.h"
+#include "program_tests.h"
 #include "rational_reference.h"
 
 #include <gtest/gtest.h>
@@ -53,18 +54,6 @@ TEST(Determinant, ShowsTheExactValueInABoxOwnedByTheDialog) {
         EXPECT_EQ(box.caption, done);
         EXPECT_TRUE(box.owned_by_dialog);
     }
-}
-
-// The rows of an identity-like matrix: ones on the diagonal, zeros elsewhere.
-std::string rows_of_ones(std::size_t rows, std::size_t columns) {
-    std::string text;
-    for (std::size_t r = 0; r < rows; ++r) {
-        if (r > 0)
-            text += "\n";
-        for (std::size_t c = 0; c < columns; ++c)
-            text += r == c ? "1 " : "0 ";
-    }
-    return text;
 }
 
 TEST(Determinant, RefusesWhatItCannotUse) {

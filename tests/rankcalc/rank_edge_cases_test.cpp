@@ -1,5 +1,6 @@
 // What the rank calculator shows for typed matrices: the stepped form exactly as its
 // elimination, sign pass and reduction leave it, the eigenvalue list, and the true rank.
+#include "program_tests.h"
 #include "rank_dialog.h"
 
 #include <gtest/gtest.h>
@@ -93,17 +94,6 @@ TEST(RankCalculator, ListsTheDiagonalOfTheSteppedFormForTheEigenvalueOption) {
         EXPECT_EQ(box.caption, done);
         EXPECT_FALSE(box.owned_by_dialog);
     }
-}
-
-// A row of `entries` ones, `rows` times, separated by line breaks.
-std::string rows_of_ones(std::size_t rows, std::size_t entries) {
-    std::string row;
-    for (std::size_t c = 0; c < entries; ++c)
-        row += "1 ";
-    std::string text;
-    for (std::size_t r = 0; r < rows; ++r)
-        text += (r > 0 ? "\n" : "") + row;
-    return text;
 }
 
 struct RefusalCase {
