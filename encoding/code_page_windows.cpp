@@ -1,0 +1,74 @@
+// The Windows build converts with the system's own code page tables; one character at a time,
+// so that every sequence the tables refuse becomes one replacement, as with iconv elsewhere.
+#include "code_page.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr UINT gbk_code_page = 936;
+
+// Length of the GBK sequence at `at`: a lead byte and its trail byte, or a single byte.
+std::size_t gbk_sequence_length(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead >= 0x81 && lead <= 0xFE && at + 1 < text.size() ? 2 : 1;
+}
+
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
+}
+
+// The UTF-16 form of one character, or nothing when the code page has no such character.
+std::wstring wide_character(UINT code_page, std::string_view sequence) {
+    wchar_t wide[4];
+    const int length = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, sequence.data(),
+                                           static_cast<int>(sequence.size()), wide, 4);
+    return std::wstring(wide, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+// One character into a code page, or nothing when the code page cannot hold it exactly.
+std::string narrow_character(UINT code_page, const std::wstring& wide) {
+    char narrow[8];
+    BOOL used_default = FALSE;
+    const DWORD flags = code_page == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int length =
+        WideCharToMultiByte(code_page, flags, wide.data(), static_cast<int>(wide.size()), narrow,
+                            sizeof narrow, nullptr, code_page == CP_UTF8 ? nullptr : &used_default);
+    if (length <= 0 || used_default)
+        return {};
+    return std::string(narrow, static_cast<std::size_t>(length));
+}
+
+template <typename SequenceLength>
+std::string convert(std::string_view text, UINT from, UINT to, SequenceLength sequence_length,
+                    std::string_view replacement) {
+    std::string converted;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = sequence_length(text, at);
+        const std::wstring wide = wide_character(from, text.substr(at, length));
+        const std::string narrow = wide.empty() ? std::string() : narrow_character(to, wide);
+        if (narrow.empty()) {
+            converted += replacement;
+            at += from == gbk_code_page ? 1 : length;
+        } else {
+            converted += narrow;
+            at += length;
+        }
+    }
+    return converted;
+}
+
+} // namespace
+
+std::string gbk_to_utf8(std::string_view gbk) {
+    return convert(gbk, gbk_code_page, CP_UTF8, gbk_sequence_length, "\xEF\xBF\xBD");
+}
+
+std::string utf8_to_gbk(std::string_view utf8) {
+    return convert(utf8, CP_UTF8, gbk_code_page, utf8_sequence_length, "?");
+}

@@ -1,0 +1,41 @@
+# In a MinGW build: each calculator as a Windows GUI program against the real USER32 and
+# COMCTL32, from the resource script a Linux build of the same sources wrote; that build's
+# checker then reads the program back (dialog, icon and manifest in language 2052, system DLLs
+# only) and fails the build on any difference.
+set(FRACMAT_WINDOWS_HOST_DIR "" CACHE PATH
+  "The windows folder of a Linux build: resource scripts and the tools that check programs")
+if(NOT IS_DIRECTORY "${FRACMAT_WINDOWS_HOST_DIR}/resources")
+  message(FATAL_ERROR "FRACMAT_WINDOWS_HOST_DIR must name the windows folder of a Linux build")
+endif()
+enable_language(RC)
+# The scripts are UTF-8; windres would read them in another code page without a word.
+string(APPEND CMAKE_RC_FLAGS " --codepage=65001")
+
+# WinMain sits in the shell inside each program's library, where the linker looks for it only
+# when told to; 32-bit Windows decorates the name of a stdcall function.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(entry_symbol _WinMain@16)
+else()
+  set(entry_symbol WinMain)
+endif()
+
+foreach(program ${windows_calculators})
+  if(NOT TARGET ${program}_app)
+    continue()
+  endif()
+  set(resources ${FRACMAT_WINDOWS_HOST_DIR}/resources)
+  add_executable(${program} WIN32 ${resources}/${program}.rc)
+  set_source_files_properties(${resources}/${program}.rc PROPERTIES OBJECT_DEPENDS
+    "${PROJECT_SOURCE_DIR}/icons/${program}.ico;${CMAKE_CURRENT_SOURCE_DIR}/app.manifest")
+  target_link_options(${program} PRIVATE -Wl,--undefined=${entry_symbol})
+  target_link_libraries(${program} PRIVATE ${program}_app user32 comctl32)
+  add_custom_command(TARGET ${program} POST_BUILD
+    COMMAND ${FRACMAT_WINDOWS_HOST_DIR}/${program}_resource_check $<TARGET_FILE:${program}>
+            ${icon_group_${program}}
+    COMMENT "Checking the resources and imports of ${program}.exe"
+    VERBATIM)
+endforeach()
+
+# For the Wine smoke test (tryout.sh): reads the texts of the boxes on screen.
+add_executable(window_texts window_texts.cpp)
+target_link_libraries(window_texts PRIVATE user32)

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the calculators as native Windows programs (x86-64, statically linked) into one
+# folder, default build/windows/dist:
+#   windows/build.sh [folder]
+# A Linux build writes each program's resource script from its dialog description; the MinGW
+# build compiles the programs and checks each one's resources and imports as it links it.
+# FRACMAT_WINDOWS_I686=1 also compiles everything for 32-bit Windows, as a check.
+# Every step has a time limit, so that a hang fails the step.
+set -Eeuo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+work=${FRACMAT_WINDOWS_WORK:-$source/build/windows}
+dist=$(realpath -m "${1:-$work/dist}")
+jobs=${FRACMAT_JOBS:-$(nproc)}
+
+step() { # seconds, command...
+  local limit=$1
+  shift
+  timeout --kill-after=10 "$limit" "$@"
+}
+
+step 1800 scripts/install-deps.sh
+
+echo "== resource scripts (Linux build)"
+step 600 cmake -S . -B "$work/host" -G Ninja -DFRACMAT_WERROR=ON -DFRACMAT_QT=OFF \
+  -DFRACMAT_TESTS=OFF -DFRACMAT_BENCHMARKS=OFF >/dev/null
+step 1800 cmake --build "$work/host" -j "$jobs"
+
+cross_build() { # architecture
+  local arch=$1
+  echo "== libraries for $arch Windows"
+  step 3600 windows/deps.sh "$arch" "$work/deps/$arch"
+  echo "== programs and core tests for $arch Windows"
+  step 600 cmake -S . -B "$work/$arch" -G Ninja -DFRACMAT_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$source/windows/toolchain-$arch.cmake" \
+    -DCMAKE_FIND_ROOT_PATH="$work/deps/$arch" -DFRACMAT_QT=OFF -DFRACMAT_BENCHMARKS=OFF \
+    -DFRACMAT_WINDOWS_HOST_DIR="$work/host/windows" \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
+  step 3600 cmake --build "$work/$arch" -j "$jobs"
+}
+
+cross_build x86_64
+if [[ "${FRACMAT_WINDOWS_I686:-0}" == 1 ]]; then
+  cross_build i686
+fi
+
+mkdir -p "$dist"
+for program in detcalc invcalc matops rankcalc; do
+  if [[ -f "$work/x86_64/windows/$program.exe" ]]; then
+    cp "$work/x86_64/windows/$program.exe" "$dist/"
+  fi
+done
+echo "Windows programs in $dist:"
+ls "$dist"

@@ -1,0 +1,3 @@
+# Windows x86_64 programs, built with MinGW-w64.
+set(MINGW_ARCH x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

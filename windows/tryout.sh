@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Tries the Windows programs out under Wine (64-bit) on a virtual X display:
+#   windows/tryout.sh
+# 1. builds them (windows/build.sh);
+# 2. runs the core tests, cross-built, through CTest with Wine as the emulator;
+# 3. starts each program, dismisses the start-up warning, types a matrix, presses Calculate,
+#    reads the result box back through Windows (window_texts.exe) and compares it with what
+#    the Linux build's fracmat says the box shows, then closes the program and expects exit
+#    code 0. A screenshot of each result goes to build/windows/screenshots.
+# Every step has a time limit, so that a hang fails the step.
+set -Eeuo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+work=${FRACMAT_WINDOWS_WORK:-$source/build/windows}
+shots=$work/screenshots
+
+step() { # seconds, command...
+  local limit=$1
+  shift
+  timeout --kill-after=10 "$limit" "$@"
+}
+
+windows/build.sh
+
+# Wine needs the Chinese (PRC) locale to take code page 936 as the ANSI code page.
+if ! locale -a | grep -qix 'zh_CN.utf8'; then
+  step 300 localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi
+
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+export WINEPREFIX=$work/wine
+# Ends the Wine server of the prefix, then any process of the prefix that outlived it (found
+# by its environment, ended by its id): none may hold the caller's output open.
+stop_wine() {
+  timeout 60 wineserver -k 2>/dev/null || true
+  timeout 60 wineserver -w 2>/dev/null || true
+  local pid
+  for pid in $(pgrep -f 'wine|\.exe' || true); do
+    [[ $pid == "$$" ]] && continue
+    if grep -qzxF "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+    fi
+  done
+}
+cleanup() {
+  stop_wine
+  kill "$xvfb" 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+step 30 bash -c "until [[ -s '$display_file' ]]; do sleep 0.2; done"
+DISPLAY=:$(cat "$display_file")
+export DISPLAY
+
+echo "== Wine prefix"
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+# A persistent server, started first and warmed by wineboot: the Wine helper processes that
+# the tests start then find it running and do not hold CTest's output pipes open.
+wineserver -p
+step 300 windows/wine-run.sh wineboot --init
+settings="$work/wine-settings.reg"
+{
+  printf '\xff\xfe'
+  iconv -f UTF-8 -t UTF-16LE windows/wine-settings.reg
+} >"$settings"
+step 60 windows/wine-run.sh regedit /S "$(step 30 windows/wine-run.sh winepath -w "$settings")"
+
+echo "== core tests under Wine"
+step 1800 ctest --test-dir "$work/x86_64" --output-on-failure --timeout 120 -j 2
+
+fracmat=$work/host/fracmat/fracmat
+window_texts=$work/x86_64/windows/window_texts.exe
+mkdir -p "$shots"
+
+escaped() { # the text as window_texts writes it
+  local text=$1
+  text=${text//$'\r'/\\r}
+  text=${text//$'\n'/\\n}
+  printf '%s' "${text//$'\t'/\\t}"
+}
+
+xdo() { # xdotool with a time limit: --sync waits forever for a window that never comes
+  step 60 xdotool "$@"
+}
+
+wait_for_window() { # name pattern
+  xdo search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# Clicks the middle of a control given in dialog units, scaled by the window's size; the
+# frame Wine draws is 3 pixels wide and the caption 19 pixels high.
+click_control() { # window, dialog width, dialog height, x, y, width, height
+  local window=$1 geometry left top width height
+  geometry=$(xdo getwindowgeometry --shell "$window")
+  left=$(sed -n 's/^X=//p' <<<"$geometry")
+  top=$(sed -n 's/^Y=//p' <<<"$geometry")
+  width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+  height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+  local x=$((left + 3 + ($4 + $6 / 2) * (width - 6) / $2))
+  local y=$((top + 22 + ($5 + $7 / 2) * (height - 25) / $3))
+  xdo mousemove "$x" "$y" click 1
+}
+
+# Runs one program: "$@" are xdotool steps for the dialog ("key ...", "type TEXT",
+# "click X Y W H"), then the expected text of the result box.
+try_program() { # program, caption, dialog width, dialog height, expected box text, steps...
+  local program=$1 caption=$2 dialog_width=$3 dialog_height=$4 expected=$5
+  shift 5
+  echo "== $program under Wine"
+  local status_file="$work/$program.status"
+  rm -f "$status_file"
+  (
+    windows/wine-run.sh "$work/x86_64/windows/$program.exe" >/dev/null 2>&1
+    echo $? >"$status_file"
+  ) &
+  local runner=$!
+  local warning dialog box
+  warning=$(wait_for_window '^使用说明$')
+  xdo windowfocus --sync "$warning" key Return
+  dialog=$(wait_for_window "^$caption\$")
+  xdo windowfocus --sync "$dialog"
+  local action words
+  for action in "$@"; do
+    read -ra words <<<"$action"
+    case ${words[0]} in
+    key) xdo key --delay 50 "${words[@]:1}" ;;
+    type) xdo type --delay 30 "${action#type }" ;;
+    click) click_control "$dialog" "$dialog_width" "$dialog_height" "${words[@]:1}" ;;
+    esac
+  done
+  box=$(wait_for_window '^计算完毕$')
+  sleep 1 # let the box paint before the screenshot
+  local texts
+  texts=$(step 60 windows/wine-run.sh "$window_texts" | tr -d '\r')
+  if ! grep $'^计算完毕\t' <<<"$texts" | grep -qF $'\t'"$(escaped "$expected")"; then
+    echo "$program: the result box does not show \"$(escaped "$expected")\"; on screen:" >&2
+    echo "$texts" >&2
+    return 1
+  fi
+  step 60 import -window root "$shots/$program.png"
+  xdo windowfocus --sync "$box" key Return
+  xdo windowfocus --sync "$dialog" key alt+F4
+  step 60 bash -c "while kill -0 $runner 2>/dev/null; do sleep 0.2; done"
+  local status
+  status=$(cat "$status_file")
+  if [[ "$status" != 0 ]]; then
+    echo "$program: exit code $status after closing its dialog" >&2
+    return 1
+  fi
+  echo "$program: $(escaped "$expected")"
+}
+
+matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5'
+try_program detcalc '分数列式计算器v1.1' 205 135 "$("$fracmat" det <<<"$matrix")" \
+  "key Tab" "type $matrix" "key shift+Tab space"
+
+matrix=$'2 1 0\n1 3 1\n0 1 4'
+try_program invcalc '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$matrix")" \
+  "key Tab" "type $matrix" "key shift+Tab space"
+
+left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
+try_program matops '矩阵基本运算器v1.0' 328 192 \
+  "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
+  "click 149 92 29 8" "key Tab Tab" "type $right" "key Tab" "type $left" \
+  "key shift+Tab shift+Tab space"
+
+matrix=$'1 2 3\n2 4 6\n1 0 1'
+try_program rankcalc '矩阵求秩v1.0' 276 161 "$("$fracmat" rank <<<"$matrix")" \
+  "click 206 88 34 11" "key Tab Tab" "type $matrix" "key shift+Tab space"
+
+echo "== all programs tried out under Wine; screenshots in $shots"
