@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Package lists: scripts/packages/*.txt, one package a line, "#" for comments.
+#   scripts/install-deps.sh [LIST...]
+# Package lists: scripts/packages/LIST.txt, one package a line, "#" for comments; without a
+# LIST, every list.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-wanted=$(grep -hv '^\s*#' "$here"/packages/*.txt | awk 'NF {print $1}' | sort -u)
+lists=()
+for name in "$@"; do
+  lists+=("$here/packages/$name.txt")
+done
+[[ $# -gt 0 ]] || lists=("$here"/packages/*.txt)
+wanted=$(grep -hv '^\s*#' "${lists[@]}" | awk 'NF {print $1}' | sort -u)
 missing=()
 for package in $wanted; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

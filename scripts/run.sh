@@ -14,7 +14,7 @@ detcalc | invcalc | matops | rankcalc) ;;
   ;;
 esac
 
-scripts/install-deps.sh
+scripts/install-deps.sh core qt
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release --target "$program"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a warnings-as-errors build, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the extra suites in
-# scripts/test.d (each a script that exits non-zero on failure).
+# under AddressSanitizer (with its leak check) and UndefinedBehaviorSanitizer, then the extra
+# suites in scripts/test.d (each a script that exits non-zero on failure).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,8 +17,8 @@ run_suite() { # build-dir, cmake options...
 
 echo "== build and tests"
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+echo "== tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFRACMAT_SANITIZE=ON -DFRACMAT_BENCHMARKS=OFF
 
 for suite in scripts/test.d/*.sh; do

@@ -26,6 +26,16 @@ std::string typed_rows(const RationalMatrix& m) {
     return text;
 }
 
+std::string written_rows(const RationalMatrix& m) {
+    std::string text;
+    for (const auto& row : m) {
+        for (const mpq_class& x : row)
+            text += x.get_str() + ' ';
+        text += '\n';
+    }
+    return text;
+}
+
 namespace {
 
 // Row echelon form by exchanges; returns the number of pivots and the exchange parity.

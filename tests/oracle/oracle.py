@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""An exact oracle for the calculators.
+
+Random matrices from a fixed seed go through fracmat, the command-line form of the
+calculators, and every answer is checked against exact rational arithmetic done here with
+Python's fractions module, which shares nothing with the calculators' code. Sizes run from
+1 to 20; entries are small integers, integers far beyond 64 bits and fractions, some typed
+unreduced; the matrices include singular, rank-deficient and sparse ones.
+
+usage: oracle.py --fracmat PATH --calculation NAME [--cases N] [--seed S]
+Exits 1 after listing the first mismatches, 0 when every case agrees.
+"""
+
+import argparse
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from fractions import Fraction
+
+DETERMINANT_PREFIX = "行列式的值为 "
+SINGULAR = "该矩阵的值为0,不存在逆矩阵!"
+RANK_PREFIX = "矩阵的秩为"
+MAX_ORDER = 20
+ENTRY = re.compile(r"-?[0-9]+(/[0-9]+)?")
+
+
+# ---- random matrices -------------------------------------------------------------------
+
+KINDS = ("small", "fractions", "large")
+
+
+def random_entry(rng, kind):
+    if kind == "small":
+        return Fraction(rng.randint(-9, 9))
+    if kind == "fractions":
+        return Fraction(rng.randint(-99, 99), rng.randint(1, 99))
+    # Integers far beyond 64 bits. (Fractions of that size make a 20 x 20 inverse, which the
+    # calculator builds from 400 cofactors, take minutes.)
+    return Fraction(rng.randint(-10**20, 10**20))
+
+
+def random_matrix(rng, rows, columns, kind, zero_share=0.0):
+    return [[Fraction(0) if rng.random() < zero_share else random_entry(rng, kind)
+             for _ in range(columns)] for _ in range(rows)]
+
+
+def product(a, b, columns):
+    """a times b, where b has the given number of columns (and may have no rows)."""
+    return [[sum((row[k] * b[k][j] for k in range(len(b))), Fraction(0))
+             for j in range(columns)] for row in a]
+
+
+def structured_matrix(rng, rows, columns, kind, structure):
+    """A rows x columns matrix of one of the structures that exercise the eliminations."""
+    if structure == "random":
+        return random_matrix(rng, rows, columns, kind)
+    if structure == "sparse":  # zero pivots, exchanges and repairs
+        return random_matrix(rng, rows, columns, kind, zero_share=0.6)
+    if structure == "low_rank":  # rank below min(rows, columns)
+        rank = rng.randint(0, min(rows, columns) - 1)
+        return product(random_matrix(rng, rows, rank, kind),
+                       random_matrix(rng, rank, columns, "small"), columns)
+    if structure == "dependent_row":  # one row a combination of two others
+        m = random_matrix(rng, rows, columns, kind)
+        i, j, k = (rng.randrange(rows) for _ in range(3))
+        a, b = Fraction(rng.randint(-3, 3)), Fraction(rng.randint(-3, 3), rng.randint(1, 3))
+        m[i] = [a * x + b * y if j != i and k != i else Fraction(0)
+                for x, y in zip(m[j], m[k])]
+        return m
+    if structure == "shuffled_triangular":  # regular, but every pivot needs the right row
+        m = random_matrix(rng, rows, columns, kind)
+        for i in range(rows):
+            for j in range(min(i, columns)):
+                m[i][j] = Fraction(0)
+            if i < columns and m[i][i] == 0:
+                m[i][i] = Fraction(1)
+        rng.shuffle(m)
+        return m
+    raise ValueError(structure)
+
+
+STRUCTURES = ("random", "sparse", "low_rank", "dependent_row", "shuffled_triangular")
+
+
+def typed_entry(rng, x):
+    """An entry as a user types it; one in four fractions is typed unreduced."""
+    numerator, denominator = x.numerator, x.denominator
+    if rng.random() < 0.25:
+        factor = rng.randint(2, 6)
+        numerator, denominator = numerator * factor, denominator * factor
+    return str(numerator) if denominator == 1 else f"{numerator}/{denominator}"
+
+
+def typed_matrix(rng, m):
+    return "\n".join(" ".join(typed_entry(rng, x) for x in row) for row in m)
+
+
+# ---- exact answers ---------------------------------------------------------------------
+
+def echelon(m):
+    """Row echelon form with exchanges: (rank, determinant factor of a square matrix)."""
+    m = [row[:] for row in m]
+    rows, columns = len(m), len(m[0]) if m else 0
+    rank, determinant = 0, Fraction(1)
+    for c in range(columns):
+        pivot = next((r for r in range(rank, rows) if m[r][c] != 0), None)
+        if pivot is None:
+            determinant = Fraction(0)
+            continue
+        if pivot != rank:
+            m[pivot], m[rank] = m[rank], m[pivot]
+            determinant = -determinant
+        determinant *= m[rank][c]
+        for r in range(rank + 1, rows):
+            factor = m[r][c] / m[rank][c]
+            if factor:
+                m[r] = [x - factor * y for x, y in zip(m[r], m[rank])]
+        rank += 1
+    return rank, determinant
+
+
+def determinant(m):
+    return echelon(m)[1]
+
+
+def rank_of(m):
+    return echelon(m)[0]
+
+
+def inverse(m):
+    n = len(m)
+    a = [row[:] + [Fraction(int(i == j)) for j in range(n)] for i, row in enumerate(m)]
+    for c in range(n):
+        pivot = next(r for r in range(c, n) if a[r][c] != 0)
+        a[c], a[pivot] = a[pivot], a[c]
+        a[c] = [x / a[c][c] for x in a[c]]
+        for r in range(n):
+            if r != c and a[r][c] != 0:
+                factor = a[r][c]
+                a[r] = [x - factor * y for x, y in zip(a[r], a[c])]
+    return [row[n:] for row in a]
+
+
+def stepped_form(m):
+    """The rank calculator's elimination: pivots stay on the diagonal and rows never move; a
+    zero pivot takes the sum with the first lower row that has a non-zero entry under it."""
+    m = [row[:] for row in m]
+    rows, columns = len(m), len(m[0])
+    for k in range(min(rows - 1, columns)):
+        if m[k][k] == 0:
+            helper = next((r for r in range(k + 1, rows) if m[r][k] != 0), None)
+            if helper is None:
+                continue
+            m[k] = [x + y for x, y in zip(m[k], m[helper])]
+        for i in range(k + 1, rows):
+            factor = m[i][k] / m[k][k]
+            m[i] = [x - factor * y for x, y in zip(m[i], m[k])]
+    return m
+
+
+def matrix_text(m):
+    return "".join("".join(f"{x} " for x in row) + "\n" for row in m)
+
+
+# ---- the calculations --------------------------------------------------------------------
+# Each case gives the fracmat command, its input texts, and a check of what fracmat did:
+# check(returncode, stdout, stderr) -> None when right, else what is wrong.
+
+def exact_output(expected_code, expected_out, expected_err=""):
+    def check(code, out, err):
+        if (code, out, err) == (expected_code, expected_out, expected_err):
+            return None
+        return (f"expected exit {expected_code}, stdout {expected_out!r}, stderr {expected_err!r}\n"
+                f"     got exit {code}, stdout {out!r}, stderr {err!r}")
+    return check
+
+
+def square_case(rng, index):
+    n = 1 + index % MAX_ORDER
+    kind = KINDS[index % len(KINDS)]
+    structure = STRUCTURES[(index // MAX_ORDER) % len(STRUCTURES)]
+    return structured_matrix(rng, n, n, kind, structure), f"{n}x{n} {kind} {structure}"
+
+
+def determinant_case(rng, index):
+    m, label = square_case(rng, index)
+    return label, ["det"], [typed_matrix(rng, m)], \
+        exact_output(0, f"{DETERMINANT_PREFIX}{determinant(m)}\n")
+
+
+def inverse_case(rng, index):
+    m, label = square_case(rng, index)
+    if determinant(m) == 0:
+        check = exact_output(1, "", SINGULAR + "\n")
+    else:
+        check = exact_output(0, matrix_text(inverse(m)))
+    return label, ["inv"], [typed_matrix(rng, m)], check
+
+
+def two_operand_case(operation):
+    def case(rng, index):
+        rows = 1 + index % MAX_ORDER
+        columns = rng.randint(1, MAX_ORDER)
+        kind = KINDS[index % len(KINDS)]
+        structure = rng.choice(STRUCTURES)
+        left = structured_matrix(rng, rows, columns, kind, structure)
+        if operation == "mul":
+            right_columns = rng.randint(1, MAX_ORDER)
+            right = structured_matrix(rng, columns, right_columns, kind, structure)
+            result = product(left, right, right_columns)
+        elif operation == "scale":
+            # Only the first entry of the right matrix counts, whatever its size.
+            right = structured_matrix(rng, rng.randint(1, 3), rng.randint(1, 3), kind, structure)
+            result = [[x * right[0][0] for x in row] for row in left]
+        else:
+            right = structured_matrix(rng, rows, columns, kind, rng.choice(STRUCTURES))
+            sign = 1 if operation == "add" else -1
+            result = [[x + sign * y for x, y in zip(a, b)] for a, b in zip(left, right)]
+        label = f"{rows}x{columns} {kind} {structure}, right {len(right)}x{len(right[0])}"
+        return label, [operation], [typed_matrix(rng, left), typed_matrix(rng, right)], \
+            exact_output(0, matrix_text(result))
+    return case
+
+
+def shown_value(entry):
+    if not ENTRY.fullmatch(entry):
+        return None
+    numerator, _, denominator = entry.partition("/")
+    if denominator and int(denominator) == 0:
+        return None
+    return Fraction(int(numerator), int(denominator or 1))
+
+
+def stepped_form_check(m):
+    """The stepped form's values, signs in the numerators, positive entries in lowest terms,
+    then an empty line and the true rank."""
+    expected_rows = stepped_form(m)
+    expected_rank_line = f"{RANK_PREFIX}{rank_of(m)}\n"
+
+    def check(code, out, err):
+        lines = out.split("\n")  # the rows, an empty line, the rank line, ""
+        if code != 0 or err or len(lines) != len(m) + 3 or lines[-3] != "":
+            return f"exit {code}, stdout {out!r}, stderr {err!r}"
+        if lines[-2] + "\n" != expected_rank_line or lines[-1] != "":
+            return f"rank line {lines[-2]!r}, expected {expected_rank_line!r}"
+        for r, (line, expected) in enumerate(zip(lines, expected_rows)):
+            entries = line.split(" ")
+            if entries[-1] != "" or len(entries) != len(expected) + 1:
+                return f"row {r + 1} is {line!r}"
+            for c, (entry, value) in enumerate(zip(entries, expected)):
+                shown = shown_value(entry)
+                if shown != value or (value > 0 and entry != str(value)):
+                    return f"entry ({r + 1}, {c + 1}) is {entry!r}, its value is {value}"
+        return None
+    return check
+
+
+def rank_case(rng, index):
+    rows = 1 + index % MAX_ORDER
+    columns = rng.randint(1, MAX_ORDER)
+    kind = KINDS[index % len(KINDS)]
+    structure = STRUCTURES[(index // MAX_ORDER) % len(STRUCTURES)]
+    m = structured_matrix(rng, rows, columns, kind, structure)
+    return f"{rows}x{columns} {kind} {structure}", ["rank"], [typed_matrix(rng, m)], \
+        stepped_form_check(m)
+
+
+CALCULATIONS = {
+    "det": determinant_case,
+    "inv": inverse_case,
+    "add": two_operand_case("add"),
+    "sub": two_operand_case("sub"),
+    "mul": two_operand_case("mul"),
+    "scale": two_operand_case("scale"),
+    "rank": rank_case,
+}
+
+
+def run_fracmat(fracmat, command, texts, folder):
+    paths = []
+    for i, text in enumerate(texts):
+        path = os.path.join(folder, f"matrix{i}.txt")
+        with open(path, "w", encoding="ascii") as f:
+            f.write(text)
+        paths.append(path)
+    done = subprocess.run([fracmat, *command, *paths], capture_output=True, check=False)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+def main():
+    if hasattr(sys, "set_int_max_str_digits"):
+        sys.set_int_max_str_digits(0)  # exact answers can have tens of thousands of digits
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--fracmat", required=True)
+    parser.add_argument("--calculation", required=True, choices=sorted(CALCULATIONS))
+    parser.add_argument("--cases", type=int, default=1000)
+    parser.add_argument("--seed", default="fracmat-oracle")
+    args = parser.parse_args()
+
+    rng = random.Random(f"{args.seed}-{args.calculation}")
+    make_case = CALCULATIONS[args.calculation]
+    mismatches = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for index in range(args.cases):
+            label, command, texts, check = make_case(rng, index)
+            problem = check(*run_fracmat(args.fracmat, command, texts, folder))
+            if problem is None:
+                continue
+            mismatches += 1
+            if mismatches <= 3:
+                inputs = "\n  --\n".join(texts)
+                print(f"case {index} ({label}): {problem}\n  input:\n{inputs}\n", file=sys.stderr)
+    print(f"{args.calculation}: {args.cases} cases, {mismatches} mismatches")
+    return 1 if mismatches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
