@@ -6,6 +6,45 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// GBK: a byte below 0x80 is a character of its own; a lead byte 0x81-0xFE followed by a trail
+// byte 0x40-0xFE other than 0x7F makes one double-byte character. No trail byte is a digit,
+// "-", "/", a blank or a carriage return, so a pair never hides a byte the reader uses.
+bool is_lead_byte(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+
+bool is_trail_byte(unsigned char b) {
+    return b >= 0x40 && b <= 0xFE && b != 0x7F;
+}
+
+// What an input method types in full-width mode: the digits, the solidus, the hyphen-minus
+// and the ideographic space, read as their ASCII forms; 0 for every other pair.
+char ascii_form(unsigned char lead, unsigned char trail) {
+    if (lead == 0xA1)
+        return trail == 0xA1 ? ' ' : 0;
+    if (lead != 0xA3)
+        return 0;
+    if (trail >= 0xB0 && trail <= 0xB9)
+        return static_cast<char>('0' + (trail - 0xB0));
+    return trail == 0xAF ? '/' : trail == 0xAD ? '-' : 0;
+}
+
+// Hands each character of the text to `use` as the byte the reader sees: single bytes as
+// they are, a full-width form as its ASCII byte, and no byte for any other pair, which the
+// reader would ignore anyway. A pair counts only where a character starts.
+template <class Use> void for_each_character(std::string_view text, Use use) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (is_lead_byte(byte) && i + 1 < text.size() &&
+            is_trail_byte(static_cast<unsigned char>(text[i + 1]))) {
+            if (const char ascii = ascii_form(byte, static_cast<unsigned char>(text[++i])))
+                use(ascii);
+        } else {
+            use(text[i]);
+        }
+    }
+}
+
 // The digits read since the last store. A minus sign met in numerator mode makes the digits
 // after it subtract, so the value is head * 10^|tail| - tail; the digits are kept as text and
 // converted once per store, which keeps a reading linear in the length of the text.
@@ -41,8 +80,7 @@ enum class Mode { numerator, negative_numerator, denominator };
 class Reader {
   public:
     MatrixReading read(std::string_view text) {
-        for (char c : text)
-            step(c);
+        for_each_character(text, [this](char c) { step(c); });
         result_.rows = row_;
         if (row_ > max_order)
             result_.exceeds_grid = true;
@@ -137,28 +175,28 @@ class Reader {
 std::size_t count_entries_of_single_row(std::string_view text) {
     std::size_t count = 0;
     bool after_digit = false;
-    for (char c : text) {
+    for_each_character(text, [&](char c) {
         if (is_digit(c)) {
             after_digit = true;
         } else if (c == ' ' && after_digit) {
             ++count;
             after_digit = false;
         }
-    }
+    });
     return count;
 }
 
 std::size_t count_digit_runs_of_first_line(std::string_view text) {
     std::size_t count = 0;
     bool in_run = false;
-    for (char c : text.substr(0, text.find('\r'))) {
+    for_each_character(text.substr(0, text.find('\r')), [&](char c) {
         if (is_digit(c) && !in_run) {
             ++count;
             in_run = true;
         } else if (c == ' ') {
             in_run = false;
         }
-    }
+    });
     return count;
 }
 

@@ -1,9 +1,39 @@
 #include "reference_reader.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The text as the grammar sees it: GBK split into characters from the start (a lead byte
+// 0x81-0xFE with a trail byte 0x40-0xFE, not 0x7F, is one character), each full-width digit,
+// solidus, hyphen-minus and ideographic space replaced by its ASCII form, other pairs dropped.
+std::string grammar_bytes(std::string_view text) {
+    static const std::map<std::string, char, std::less<>> full_width = {
+        {"\xA3\xB0", '0'}, {"\xA3\xB1", '1'}, {"\xA3\xB2", '2'}, {"\xA3\xB3", '3'},
+        {"\xA3\xB4", '4'}, {"\xA3\xB5", '5'}, {"\xA3\xB6", '6'}, {"\xA3\xB7", '7'},
+        {"\xA3\xB8", '8'}, {"\xA3\xB9", '9'}, {"\xA3\xAF", '/'}, {"\xA3\xAD", '-'},
+        {"\xA1\xA1", ' '}};
+    std::string bytes;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned lead = static_cast<unsigned char>(text[i]);
+        const unsigned trail = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool pair =
+            lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+        if (!pair) {
+            bytes += text[i++];
+            continue;
+        }
+        if (const auto found = full_width.find(text.substr(i, 2)); found != full_width.end())
+            bytes += found->second;
+        i += 2;
+    }
+    return bytes;
 }
 
 enum class Mode { numerator, negative_numerator, denominator };
@@ -74,7 +104,7 @@ RationalMatrix ReferenceReading::values(std::size_t rows_used, std::size_t colum
 
 ReferenceReading reference_read(std::string_view working_text) {
     ReaderState s;
-    for (const char c : working_text) {
+    for (const char c : grammar_bytes(working_text)) {
         const bool in_numerator = s.mode != Mode::denominator;
         if (is_digit(c)) {
             s.accumulator *= 10;
@@ -107,7 +137,8 @@ ReferenceReading reference_read(std::string_view working_text) {
     return s.reading;
 }
 
-std::size_t reference_count_columns(std::string_view working_text, std::size_t rows) {
+std::size_t reference_count_columns(std::string_view text, std::size_t rows) {
+    const std::string working_text = grammar_bytes(text);
     std::size_t count = 0;
     if (rows == 1) {
         // Each blank that follows a digit, with only other bytes between, ends one entry.
@@ -122,7 +153,7 @@ std::size_t reference_count_columns(std::string_view working_text, std::size_t r
         }
         return count;
     }
-    const std::string_view first_line = working_text.substr(0, working_text.find('\r'));
+    const std::string first_line = working_text.substr(0, working_text.find('\r'));
     // A run starts at a digit whose nearest earlier blank-or-digit byte is a blank or absent.
     char previous_marker = ' ';
     for (const char c : first_line) {

@@ -52,6 +52,24 @@ TEST(ReadMatrixText, FollowsTheInputGrammar) {
         {"4294967297 -2147483649", 1, {{1, 1, "4294967297/1"}, {1, 2, "-2147483649/1"}}},
         {"1/4294967296", 1, {{1, 1, "1/4294967296"}}},
         {"\xB1\xB1 7 \xBE\xA9", 1, {{1, 1, "7/1"}}},
+        // Full-width forms (GBK): "１　２", "－３／４", "１\r\n２５".
+        {"\xA3\xB1\xA1\xA1\xA3\xB2", 1, {{1, 1, "1/1"}, {1, 2, "2/1"}}},
+        {"\xA3\xAD\xA3\xB3\xA3\xAF\xA3\xB4 1", 1, {{1, 1, "-3/4"}, {1, 2, "1/1"}}},
+        {"\xA3\xB1\r\n\xA3\xB2\xA3\xB5", 2, {{1, 1, "1/1"}, {2, 1, "25/1"}}},
+        {"1\xA1\xA1"
+         "2 3",
+         1,
+         {{1, 1, "1/1"}, {1, 2, "2/1"}, {1, 3, "3/1"}}},
+        // A pair counts only where a character starts: B0 A3 is one character, B1 stands alone.
+        {"\xB0\xA3\xB1 7", 1, {{1, 1, "7/1"}, {1, 2, "0/1"}}},
+        {"\xA3\xA3\xB1\xA1\xA1\xA1 8", 1, {{1, 1, "8/1"}, {1, 2, "0/1"}}},
+        // Other full-width signs, and bytes that make no pair, are skipped as before.
+        {"\xA3\xAB"
+         "5 \xA3\xAE"
+         "6",
+         1,
+         {{1, 1, "5/1"}, {1, 2, "6/1"}}},
+        {"\x81\x31 2 \xA3", 1, {{1, 1, "1/1"}, {1, 2, "2/1"}}},
     };
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(c.edit_text);
@@ -112,9 +130,18 @@ TEST(CountColumns, CountsEntriesOfOneRowOrDigitRunsOfTheFirstLine) {
         const char* edit_text;
         std::size_t columns;
     } cases[] = {
-        {"1 2 3", 3},          {"1/2 3/4", 2},        {"-1 -2", 2}, {"1/2 -3\r\n4 5", 2},
-        {"\r\n1 2\r\n3 4", 0}, {"1 2\r\n3 4 5 6", 2}, {"", 0},      {" 5", 1},
+        {"1 2 3", 3},
+        {"1/2 3/4", 2},
+        {"-1 -2", 2},
+        {"1/2 -3\r\n4 5", 2},
+        {"\r\n1 2\r\n3 4", 0},
+        {"1 2\r\n3 4 5 6", 2},
+        {"", 0},
+        {" 5", 1},
         {"1 2 \r\n3", 2},
+        {"\xA3\xB1\xA1\xA1\xA3\xB2", 2},
+        {"\xA3\xB1\xA1\xA1\xA3\xB2\r\n3", 2},
+        {"\xB0\xA3\xB1 7", 1},
     };
     for (const auto& c : cases) {
         const std::string text = working_text(c.edit_text);
