@@ -1,6 +1,6 @@
 # gbk_texts(TARGET <target> SOURCE <file.txt> NAMESPACE <ns>)
 # Generates <ns>.h / <ns>.cpp holding the texts of SOURCE as GBK byte strings and adds them
-# to TARGET; the header is reachable as "<ns>.h".
+# to TARGET; the header is reachable as "<ns>.h". "@VERSION@" in a text is the project's version.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(gbk_texts)
@@ -13,6 +13,7 @@ function(gbk_texts)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/gbk_texts.py
             ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE} ${header} ${source} ${ARG_NAMESPACE}
+            ${PROJECT_VERSION}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/tools/gbk_texts.py
     COMMENT "GBK texts from ${ARG_SOURCE}"
     VERBATIM)

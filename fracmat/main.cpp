@@ -1,54 +1,76 @@
 // fracmat: the calculators' computations on matrix text files, for scripts and checks.
 // It prints exactly the text the calculator's message box would show, as UTF-8.
+//
+// Exit status: 0 a result, 1 a refusal, 2 a usage, input or output error. Every message on
+// standard error starts with "fracmat: ", then the name of the file it concerns, if any.
 
 #include "code_page.h"
 #include "commands.h"
 #include "input_text.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int exit_refused = 1;
-constexpr int exit_usage = 2;
+constexpr int exit_trouble = 2;
 
-void print_usage(std::ostream& out) {
-    out << "usage: fracmat COMMAND [FILE...]\n"
-           "Reads matrix text (one row per line, entries separated by blanks, fractions as a/b)\n"
-           "from each FILE, or from standard input for '-' or a missing FILE, and prints the\n"
-           "calculator's result. A refusal goes to standard error with exit status 1.\n\n"
-           "commands:\n";
+void print_usage() {
+    std::cout << "usage: fracmat COMMAND [FILE...]\n"
+                 "Reads matrix text (one row per line, entries separated by blanks, fractions\n"
+                 "as a/b) from each FILE, or from standard input for '-' or a missing FILE, and\n"
+                 "prints the calculator's result. Files may be UTF-8, UTF-16 with a byte-order\n"
+                 "mark, or GBK.\n\n"
+                 "commands:\n";
     for (const Command& c : commands())
-        out << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
-    out << "  --help\n      this text\n";
+        std::cout << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
+    std::cout << "  --help\n      this text\n"
+                 "  --version\n      the version\n\n"
+                 "Exit status: 0 a result, 1 a refusal (on standard error), 2 a usage, input or\n"
+                 "output error.\n";
 }
 
-std::optional<std::string> read_input(const std::string& name, bool& stdin_used) {
-    std::ostringstream content;
-    if (name == "-") {
-        if (stdin_used) {
-            std::cerr << "fracmat: standard input can be read only once\n";
-            return std::nullopt;
-        }
-        stdin_used = true;
-        content << std::cin.rdbuf();
-    } else {
-        std::ifstream file(name, std::ios::binary);
-        if (!file) {
-            std::cerr << "fracmat: cannot read " << name << ": " << std::strerror(errno) << '\n';
-            return std::nullopt;
-        }
-        content << file.rdbuf();
+// "fracmat: [name: ]message" on standard error.
+void complain(const std::string& name, const std::string& message) {
+    std::cerr << "fracmat: " << (name.empty() ? "" : name + ": ") << message << '\n';
+}
+
+int usage_error(const std::string& problem) {
+    complain("", problem);
+    std::cerr << "Try 'fracmat --help'.\n";
+    return exit_trouble;
+}
+
+// The whole content of the file `name` ("-" for standard input), or nullopt after saying why
+// it cannot be read.
+std::optional<std::string> read_file(const std::string& name) {
+    std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (file == nullptr) {
+        complain(name, std::strerror(errno));
+        return std::nullopt;
     }
-    return edit_text_from_file(content.str());
+    std::string content;
+    char buffer[65536];
+    std::size_t got;
+    errno = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    if (file != stdin)
+        std::fclose(file);
+    if (failed) {
+        complain(name, std::strerror(error != 0 ? error : EIO));
+        return std::nullopt;
+    }
+    return content;
 }
 
 const Command* find_command(std::string_view name) {
@@ -58,40 +80,64 @@ const Command* find_command(std::string_view name) {
     return nullptr;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        print_usage(std::cout);
+int run(const std::vector<std::string>& args) {
+    if (args.empty())
+        return usage_error("missing command");
+    if (args[0] == "--help" || args[0] == "-h") {
+        print_usage();
         return 0;
     }
-    const Command* command = args.empty() ? nullptr : find_command(args[0]);
-    if (command == nullptr) {
-        if (!args.empty())
-            std::cerr << "fracmat: unknown command '" << args[0] << "'\n";
-        print_usage(std::cerr);
-        return exit_usage;
+    if (args[0] == "--version") {
+        std::cout << "fracmat (fracmat-calculators) " FRACMAT_VERSION "\n";
+        return 0;
     }
+    const Command* command = find_command(args[0]);
+    if (command == nullptr)
+        return usage_error((args[0].starts_with('-') ? "unknown option '" : "unknown command '") +
+                           args[0] + "'");
     std::vector<std::string> names(args.begin() + 1, args.end());
     if (command->inputs == 1 && names.empty())
         names.push_back("-");
-    if (names.size() != command->inputs) {
-        std::cerr << "fracmat: '" << command->name << "' takes " << command->arguments << '\n';
-        return exit_usage;
-    }
+    if (names.size() != command->inputs)
+        return usage_error("'" + std::string(command->name) + "' takes " +
+                           std::string(command->arguments));
     std::vector<std::string> texts;
     bool stdin_used = false;
     for (const std::string& name : names) {
-        std::optional<std::string> text = read_input(name, stdin_used);
-        if (!text)
-            return exit_usage;
-        texts.push_back(std::move(*text));
+        if (name == "-" && std::exchange(stdin_used, true))
+            return usage_error("standard input can be read only once");
+        const std::optional<std::string> content = read_file(name);
+        if (!content)
+            return exit_trouble;
+        const std::optional<std::string> text = gbk_text_from_file(*content);
+        if (!text) {
+            complain(name, "not UTF-8, UTF-16 or GBK text");
+            return exit_trouble;
+        }
+        texts.push_back(edit_text_from_file(*text));
     }
     const ResultBox box = command->run(texts);
     std::string shown = gbk_to_utf8(box.text);
-    if (!shown.ends_with('\n'))
-        shown += '\n';
-    (box.refused ? std::cerr : std::cout) << shown;
-    return box.refused ? exit_refused : 0;
+    if (shown.ends_with('\n'))
+        shown.pop_back();
+    if (box.refused) {
+        // A refusal names the file when there is just one, read from a file.
+        complain(names.size() == 1 && names[0] != "-" ? names[0] : "", shown);
+        return exit_refused;
+    }
+    std::cout << shown << '\n';
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(std::vector<std::string>(argv + 1, argv + argc));
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain("write error", std::strerror(errno != 0 ? errno : EIO));
+        return exit_trouble;
+    }
+    return status;
 }

@@ -7,7 +7,10 @@ cross compilers included, without relying on -fexec-charset.
 
 Input format: a line "@name" starts a text; the lines after it, up to the next "@" line,
 are the text, joined by single line feeds. Trailing empty lines of a block are dropped.
-Lines starting with "#" before the first "@" are comments.
+Lines starting with "#" before the first "@" are comments. "@VERSION@" inside a text stands
+for the version given on the command line (the project's version, set once in CMake).
+
+usage: gbk_texts.py TEXTS HEADER_OUT CPP_OUT NAMESPACE VERSION
 """
 import sys
 
@@ -38,8 +41,8 @@ def literal(text):
 
 
 def main():
-    source, header_out, cpp_out, namespace = sys.argv[1:5]
-    texts = parse(source)
+    source, header_out, cpp_out, namespace, version = sys.argv[1:6]
+    texts = [(name, text.replace("@VERSION@", version)) for name, text in parse(source)]
     guard = f"GENERATED_{namespace.upper()}_TEXTS_H"
     with open(header_out, "w", encoding="ascii") as h:
         h.write(f"// Generated from {source.rsplit('/', 1)[-1]}; do not edit.\n")

@@ -71,7 +71,7 @@ step 60 windows/wine-run.sh regedit /S "$(step 30 windows/wine-run.sh winepath -
 echo "== core tests under Wine"
 step 1800 ctest --test-dir "$work/x86_64" --output-on-failure --timeout 120 -j 2
 
-fracmat=$work/host/fracmat/fracmat
+fracmat=$work/host/bin/fracmat
 window_texts=$work/x86_64/windows/window_texts.exe
 mkdir -p "$shots"
 

@@ -3,8 +3,12 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,12 +42,15 @@ class Fracmat : public ::testing::Test {
         return path.string();
     }
 
-    // Runs fracmat with the arguments (already shell-quoted), optional standard input.
-    Outcome run(const std::string& arguments, const std::string& input = "") {
-        const std::string in = file("stdin", input);
+    // Runs fracmat in the test's folder with the arguments (already shell-quoted), optional
+    // standard input, standard output to `output` (its text is read back from "stdout").
+    Outcome run(const std::string& arguments, const std::string& input = "",
+                const std::string& output = "stdout") {
+        file("stdin", input);
         const auto out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string command = std::string(FRACMAT_PATH) + " " + arguments + " <" + in + " >" +
-                                    out.string() + " 2>" + err.string();
+        std::ofstream(out).flush();
+        const std::string command = "cd " + dir_.string() + " && " + std::string(FRACMAT_PATH) +
+                                    " " + arguments + " <stdin >" + output + " 2>stderr";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
     }
@@ -64,7 +71,7 @@ TEST_F(Fracmat, RefusalGoesToStandardErrorWithStatusOne) {
     const Outcome run_result = run("det", "5/0\n");
     EXPECT_EQ(run_result.status, 1);
     EXPECT_EQ(run_result.out, "");
-    EXPECT_EQ(run_result.err, "分母不能为0\n");
+    EXPECT_EQ(run_result.err, "fracmat: 分母不能为0\n");
 }
 
 TEST_F(Fracmat, UsageErrorsGiveStatusTwo) {
@@ -76,6 +83,90 @@ TEST_F(Fracmat, UsageErrorsGiveStatusTwo) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("det [FILE]"), std::string::npos);
+}
+
+// The command-line conventions scripts rely on: exit status 0 for a result, 1 for a refusal,
+// 2 for a usage, input or output error; messages on standard error, each starting with
+// "fracmat: " and the file's name where a file is involved; one line and a pointer to --help
+// for a usage error; files in UTF-8, UTF-16 or GBK read alike.
+TEST_F(Fracmat, FollowsTheCommandLineConventions) {
+    // The same matrix in every encoding; the conversion of other characters is
+    // GbkTextFromFile's part.
+    const std::string two_by_two_utf8 = "1 2\n3 4 \xE8\xA1\x8C\n"; // 行 ends the last row
+    const std::u16string two_by_two_utf16 = u"1 2\n3 4 \u884C\n";
+    std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+    for (char16_t unit : two_by_two_utf16) {
+        utf16le += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        utf16be += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+    }
+    file("utf8.txt", two_by_two_utf8);
+    file("utf8-bom.txt", "\xEF\xBB\xBF" + two_by_two_utf8);
+    file("utf16le.txt", utf16le);
+    file("utf16be.txt", utf16be);
+    file("gbk.txt", "1 2\n3 4 \xD0\xD0\n");
+    file("odd-utf16.txt", utf16le + "x");
+    file("neither.txt", "1 2\xFF\n3 4\n");
+    file("zero.txt", "5/0\n");
+    file("left.txt", "1 2\n");
+    file("wide.txt", "1 2 3\n");
+    std::filesystem::create_directory(dir_ / "folder");
+
+    const std::string try_help = "Try 'fracmat --help'.\n";
+    const std::string determinant = "行列式的值为 -2\n";
+    struct Case {
+        const char* name;
+        std::string arguments;
+        int status;
+        std::string out;
+        std::string err;
+        std::string output = "stdout";
+    };
+    const Case cases[] = {
+        {"version", "--version", 0, "fracmat (fracmat-calculators) " FRACMAT_VERSION "\n", ""},
+        {"no command", "", 2, "", "fracmat: missing command\n" + try_help},
+        {"unknown command", "frobnicate", 2, "",
+         "fracmat: unknown command 'frobnicate'\n" + try_help},
+        {"unknown option", "--frobnicate", 2, "",
+         "fracmat: unknown option '--frobnicate'\n" + try_help},
+        {"too many files", "det a b", 2, "", "fracmat: 'det' takes [FILE]\n" + try_help},
+        {"too few files", "mul left.txt", 2, "", "fracmat: 'mul' takes LEFT RIGHT\n" + try_help},
+        {"standard input twice", "add - -", 2, "",
+         "fracmat: standard input can be read only once\n" + try_help},
+        {"missing file", "det absent.txt", 2, "",
+         "fracmat: absent.txt: " + std::string(std::strerror(ENOENT)) + "\n"},
+        {"directory", "det folder", 2, "",
+         "fracmat: folder: " + std::string(std::strerror(EISDIR)) + "\n"},
+        {"read error", "det /proc/self/mem", 2, "",
+         "fracmat: /proc/self/mem: " + std::string(std::strerror(EIO)) + "\n"},
+        {"refusal from a file", "det zero.txt", 1, "", "fracmat: zero.txt: 分母不能为0\n"},
+        {"refusal on two files", "add left.txt wide.txt", 1, "", "fracmat: 矩阵有误\n"},
+        {"UTF-8", "det utf8.txt", 0, determinant, ""},
+        {"UTF-8 with a byte-order mark", "det utf8-bom.txt", 0, determinant, ""},
+        {"UTF-16 little-endian", "det utf16le.txt", 0, determinant, ""},
+        {"UTF-16 big-endian", "det utf16be.txt", 0, determinant, ""},
+        {"GBK", "det gbk.txt", 0, determinant, ""},
+        {"broken UTF-16", "det odd-utf16.txt", 2, "",
+         "fracmat: odd-utf16.txt: not UTF-8, UTF-16 or GBK text\n"},
+        {"neither UTF-8 nor GBK", "det neither.txt", 2, "",
+         "fracmat: neither.txt: not UTF-8, UTF-16 or GBK text\n"},
+        {"full disk", "det gbk.txt", 2, "",
+         "fracmat: write error: " + std::string(std::strerror(ENOSPC)) + "\n", "/dev/full"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.arguments, "", c.output);
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+    }
+}
+
+TEST_F(Fracmat, AnUnreadableFileIsAnInputError) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "every file is readable to root";
+    std::filesystem::permissions(file("locked.txt", "1\n"), std::filesystem::perms::none);
+    const Outcome r = run("det locked.txt");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "fracmat: locked.txt: " + std::string(std::strerror(EACCES)) + "\n");
 }
 
 } // namespace

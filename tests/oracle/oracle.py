@@ -194,7 +194,7 @@ def determinant_case(rng, index):
 def inverse_case(rng, index):
     m, label = square_case(rng, index)
     if determinant(m) == 0:
-        check = exact_output(1, "", SINGULAR + "\n")
+        check = exact_output(1, "", f"fracmat: matrix0.txt: {SINGULAR}\n")
     else:
         check = exact_output(0, matrix_text(inverse(m)))
     return label, ["inv"], [typed_matrix(rng, m)], check
@@ -280,13 +280,15 @@ CALCULATIONS = {
 
 
 def run_fracmat(fracmat, command, texts, folder):
+    # Run in the folder, so that a refusal names the file as it is given here.
     paths = []
     for i, text in enumerate(texts):
-        path = os.path.join(folder, f"matrix{i}.txt")
-        with open(path, "w", encoding="ascii") as f:
+        path = f"matrix{i}.txt"
+        with open(os.path.join(folder, path), "w", encoding="ascii") as f:
             f.write(text)
         paths.append(path)
-    done = subprocess.run([fracmat, *command, *paths], capture_output=True, check=False)
+    done = subprocess.run([os.path.abspath(fracmat), *command, *paths], capture_output=True,
+                          check=False, cwd=folder)
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
 
