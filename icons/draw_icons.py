@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the calculators' 48 x 48 icons and writes them as PNG and ICO files.
+"""Draws the calculators' icons and writes them as PNG, ICO and SVG files.
 
-Each icon is a few flat shapes on a rounded square, anti-aliased by sampling every pixel
-4 x 4 times: the PNG (colour with the square's smooth edge as alpha) for the Linux desktop,
-the ICO (one 24-bit bitmap with its 1-bit transparency mask) for the Windows resources.
+Each icon is a few flat shapes on a rounded square, laid out on a 48 x 48 grid and drawn at
+every size the desktop themes ask for, anti-aliased by sampling every pixel 4 x 4 times (2 x 2
+above 48 pixels): the PNGs (colour with the square's smooth edge as alpha) for the Linux
+desktop, <program>.png at 48 and <program>-<size>.png at the other sizes; the ICO (one 48 x 48
+24-bit bitmap with its 1-bit transparency mask) for the Windows resources; the SVG, the same
+shapes as vectors, for the scalable icon.
 
-    draw_icons.py OUT_DIR            writes <program>.png and <program>.ico for every program
+    draw_icons.py OUT_DIR            writes every program's files
     draw_icons.py --check DIR        exits 1 unless DIR holds exactly what would be written
 """
 import struct
@@ -13,30 +16,40 @@ import sys
 import zlib
 from pathlib import Path
 
-SIZE = 48
-SAMPLES = 4
+GRID = 48
+SIZES = (16, 24, 32, 48, 64, 128, 256)
 WHITE = (255, 255, 255)
 
 
 class Canvas:
-    """RGB pixels, and how much of each pixel the icon's outline covers (0 to 1)."""
+    """RGB pixels, and how much of each pixel the icon's outline covers (0 to 1). Shapes are
+    given on the 48 x 48 grid."""
 
-    def __init__(self, background):
-        self.rgb = [[background] * SIZE for _ in range(SIZE)]
-        self.coverage = [[0.0] * SIZE for _ in range(SIZE)]
+    def __init__(self, background, size):
+        self.size = size
+        self.scale = GRID / size
+        self.sampling = 4 if size <= GRID else 2
+        self.rgb = [[background] * size for _ in range(size)]
+        self.coverage = [[0.0] * size for _ in range(size)]
 
     def samples(self, inside, x, y):
-        return sum(inside(x + (i + 0.5) / SAMPLES, y + (j + 0.5) / SAMPLES)
-                   for i in range(SAMPLES) for j in range(SAMPLES)) / (SAMPLES * SAMPLES)
+        n, scale = self.sampling, self.scale
+        return sum(inside((x + (i + 0.5) / n) * scale, (y + (j + 0.5) / n) * scale)
+                   for i in range(n) for j in range(n)) / (n * n)
 
-    def outline(self, inside):
-        for y in range(SIZE):
-            for x in range(SIZE):
+    def rounded_square(self, left, top, right, bottom, radius):
+        """The icon's outline."""
+        def inside(x, y):
+            cx, cy = min(max(x, left + radius), right - radius), min(max(y, top + radius), bottom - radius)
+            return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius and left <= x < right and top <= y < bottom
+        for y in range(self.size):
+            for x in range(self.size):
                 self.coverage[y][x] = self.samples(inside, x, y)
 
     def fill(self, inside, box, colour, alpha=1.0):
+        box = [v / self.scale for v in box]
         x0, y0, x1, y1 = (max(0, int(box[0])), max(0, int(box[1])),
-                          min(SIZE, int(box[2]) + 1), min(SIZE, int(box[3]) + 1))
+                          min(self.size, int(box[2]) + 1), min(self.size, int(box[3]) + 1))
         for y in range(y0, y1):
             for x in range(x0, x1):
                 a = alpha * self.samples(inside, x, y)
@@ -65,12 +78,50 @@ class Canvas:
                            max(ax, bx) + half, max(ay, by) + half), colour, alpha)
 
 
-def tile(colour):
-    """A rounded square of `colour`, its top half a little lighter."""
-    canvas = Canvas(colour)
-    canvas.outline(lambda x, y: (x - min(max(x, 9), 39)) ** 2 + (y - min(max(y, 9), 39)) ** 2
-                   <= 64 and 1 <= x < 47 and 1 <= y < 47)
-    canvas.rect(0, 0, SIZE, 24, WHITE, alpha=0.12)
+class Vectors:
+    """The same shapes as SVG elements, clipped to the outline."""
+
+    def __init__(self, background):
+        self.background = background
+        self.elements = []
+
+    @staticmethod
+    def paint(colour, alpha):
+        opacity = "" if alpha == 1.0 else f' opacity="{alpha:g}"'
+        return 'fill="#%02x%02x%02x"%s' % (*colour, opacity)
+
+    def rounded_square(self, left, top, right, bottom, radius):
+        self.outline = (f'<rect x="{left:g}" y="{top:g}" width="{right - left:g}" '
+                        f'height="{bottom - top:g}" rx="{radius:g}"/>')
+        self.elements.append(f'<rect width="{GRID}" height="{GRID}" {self.paint(self.background, 1.0)}/>')
+
+    def rect(self, x0, y0, x1, y1, colour, alpha=1.0):
+        self.elements.append(f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" '
+                             f'{self.paint(colour, alpha)}/>')
+
+    def disc(self, cx, cy, r, colour, alpha=1.0):
+        self.elements.append(f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" {self.paint(colour, alpha)}/>')
+
+    def stroke(self, ax, ay, bx, by, width, colour, alpha=1.0):
+        opacity = "" if alpha == 1.0 else f' stroke-opacity="{alpha:g}"'
+        self.elements.append(f'<line x1="{ax:g}" y1="{ay:g}" x2="{bx:g}" y2="{by:g}" '
+                             f'stroke="#%02x%02x%02x" stroke-width="{width:g}" '
+                             f'stroke-linecap="round"{opacity}/>' % colour)
+
+    def svg(self):
+        body = "\n    ".join(self.elements)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{GRID}" height="{GRID}" '
+                f'viewBox="0 0 {GRID} {GRID}">\n'
+                f'  <clipPath id="outline">{self.outline}</clipPath>\n'
+                f'  <g clip-path="url(#outline)">\n    {body}\n  </g>\n</svg>\n').encode()
+
+
+def tile(new, colour):
+    """A rounded square of `colour`, its top half a little lighter, on the canvas that
+    new(background) makes."""
+    canvas = new(colour)
+    canvas.rounded_square(1, 1, 47, 47, 8)
+    canvas.rect(0, 0, GRID, 24, WHITE, alpha=0.12)
     return canvas
 
 
@@ -88,8 +139,8 @@ def brackets(canvas, left, right, top, bottom, colour=WHITE):
         canvas.stroke(x, bottom, x + inward, bottom, 2.4, colour)
 
 
-def determinant():
-    canvas = tile((47, 109, 181))
+def determinant(new):
+    canvas = tile(new, (47, 109, 181))
     for x in (10, 38):
         canvas.stroke(x, 8, x, 40, 2.6, WHITE)
     for cx in (19, 29):
@@ -98,8 +149,8 @@ def determinant():
     return canvas
 
 
-def inverse():
-    canvas = tile((46, 139, 87))
+def inverse(new):
+    canvas = tile(new, (46, 139, 87))
     brackets(canvas, 7, 31, 9, 41)
     for cx in (14, 24):
         for cy in (17, 33):
@@ -110,8 +161,8 @@ def inverse():
     return canvas
 
 
-def operations():
-    canvas = tile((217, 130, 43))
+def operations(new):
+    canvas = tile(new, (217, 130, 43))
     canvas.stroke(24, 9, 24, 39, 1.2, WHITE, alpha=0.5)             # the four cells
     canvas.stroke(9, 24, 39, 24, 1.2, WHITE, alpha=0.5)
     canvas.stroke(11, 16, 21, 16, 2.6, WHITE)                  # sum
@@ -123,8 +174,8 @@ def operations():
     return canvas
 
 
-def rank():
-    canvas = tile((123, 78, 163))
+def rank(new):
+    canvas = tile(new, (123, 78, 163))
     brackets(canvas, 8, 40, 9, 39)
     for row in range(3):
         for column in range(3):
@@ -144,6 +195,7 @@ ICONS = {"detcalc": determinant, "invcalc": inverse, "matops": operations, "rank
 
 
 def png(canvas):
+    size = canvas.size
     raw = b"".join(b"\0" + bytes(v for pixel, cover in zip(row, covers)
                                   for v in (*pixel, round(255 * cover)))
                    for row, covers in zip(canvas.rgb, canvas.coverage))
@@ -151,7 +203,7 @@ def png(canvas):
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
@@ -162,25 +214,28 @@ def ico(canvas):
     colour = b"".join(bytes(v for pixel, shown in zip(row, shown_row)
                             for v in (reversed(pixel) if shown else (0, 0, 0)))
                       for row, shown_row in zip(reversed(canvas.rgb), opaque))
-    mask_row_bytes = (SIZE + 31) // 32 * 4
+    mask_row_bytes = (GRID + 31) // 32 * 4
     mask = b""
     for row in opaque:
         bits = 0
         for shown in row:
             bits = (bits << 1) | (0 if shown else 1)
-        mask += bits.to_bytes(SIZE // 8, "big").ljust(mask_row_bytes, b"\0")
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 24, 0,
+        mask += bits.to_bytes(GRID // 8, "big").ljust(mask_row_bytes, b"\0")
+    header = struct.pack("<IiiHHIIiiII", 40, GRID, 2 * GRID, 1, 24, 0,
                          len(colour) + len(mask), 0, 0, 0, 0)
     image = header + colour + mask
     return (struct.pack("<HHH", 0, 1, 1) +
-            struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 24, len(image), 6 + 16) + image)
+            struct.pack("<BBBBHHII", GRID, GRID, 0, 0, 1, 24, len(image), 6 + 16) + image)
 
 
 def files():
     for name, draw in ICONS.items():
-        canvas = draw()
-        yield f"{name}.png", png(canvas)
-        yield f"{name}.ico", ico(canvas)
+        for size in SIZES:
+            canvas = draw(lambda background: Canvas(background, size))
+            yield f"{name}.png" if size == GRID else f"{name}-{size}.png", png(canvas)
+            if size == GRID:
+                yield f"{name}.ico", ico(canvas)
+        yield f"{name}.svg", draw(Vectors).svg()
 
 
 def main(argv):
