@@ -147,7 +147,7 @@ std::vector<HostileCase> hostile_cases() {
                    "1\x81 2\x80\r\n3\xfe 4\x81\xa1",
                    1, 2, 3, 4),
         // Double-byte characters are skipped, and do not separate what stands around them.
-        two_by_two("gbk_characters_between_entries", gbk("矩阵1 ２ 2\r\n3，4 5"), 1, 2, 34, 5),
+        two_by_two("gbk_characters_between_entries", gbk("矩阵1 二 2\r\n3，4 5"), 1, 2, 34, 5),
         one_by_one("ten_thousand_digits", ten_thousand_digits.get_str(), ten_thousand_digits),
         one_by_one("ten_thousand_digit_fraction",
                    mpz_class(2 * ten_thousand_digits).get_str() + "/" +
