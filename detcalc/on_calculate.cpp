@@ -3,6 +3,10 @@
 #include "determinant_calculation.h"
 #include "dialog_io.h"
 
+namespace detcalc {
+
 void on_calculate(HWND dialog) {
     show_result_box(dialog, calculate_determinant(read_edit_text(dialog, ID_MATRIX_EDIT)));
 }
+
+} // namespace detcalc

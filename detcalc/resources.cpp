@@ -3,6 +3,8 @@
 #include "detcalc_texts.h"
 #include "dialog_template.h"
 
+namespace detcalc {
+
 namespace {
 
 using namespace control_style;
@@ -26,9 +28,7 @@ const DialogTemplate main_dialog_template{
 
 } // namespace
 
-const DialogTemplate* find_dialog_template(int id) {
-    return id == IDD_MAIN ? &main_dialog_template : nullptr;
-}
+const Program program{main_dialog_template, detcalc_texts::warning,      ID_HELP_BUTTON,
+                      detcalc_texts::help,  detcalc_texts::help_caption, on_calculate};
 
-const Program program{detcalc_texts::warning, ID_HELP_BUTTON, detcalc_texts::help,
-                      detcalc_texts::help_caption, on_calculate};
+} // namespace detcalc

@@ -1,6 +1,7 @@
 // A dialog template as a resource script describes it: caption, size and font of the dialog,
 // and its controls in template order, positions in dialog units. Texts are GBK bytes.
-// Each program describes its dialog once; the Linux dialog layers build windows from it.
+// Each program describes its dialog once; our dialog layers build windows from it, and the
+// Windows build writes its resource script from it.
 #pragma once
 
 #include "win32.h"
@@ -25,7 +26,3 @@ struct DialogTemplate {
     bool extended; // DIALOGEX rather than DIALOG
     std::vector<ControlTemplate> controls;
 };
-
-// The dialog resources linked into the program, looked up by resource id; nullptr when the
-// program has no such dialog.
-const DialogTemplate* find_dialog_template(int id);

@@ -1,6 +1,12 @@
 // The handful of Windows user-interface names the calculators use. On Windows they come
 // from the platform's own headers; elsewhere they are declared here with the same values and
 // provided by one of this project's dialog layers (Qt, or headless for tests).
+//
+// What a dialog layer provides: the functions declared at the end of this file, and start-up
+// code that calls the program's WinMain as the C run-time does on Windows. DialogBoxParamA
+// finds the template with find_dialog_template and follows the rules of dialog_rules.h, as
+// every layer does; the dialog procedure and its init parameter come from the program, and
+// the value set with SetWindowLongPtrA(DWLP_USER) is kept for each dialog until it is gone.
 #pragma once
 
 #ifdef _WIN32
@@ -21,6 +27,7 @@ using UINT = unsigned int;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using INT_PTR = std::intptr_t;
+using LONG_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
@@ -48,6 +55,8 @@ inline constexpr WORD BN_CLICKED = 0;
 inline constexpr UINT BST_UNCHECKED = 0;
 inline constexpr UINT BST_CHECKED = 1;
 inline constexpr int SW_SHOWNORMAL = 1;
+// The dialog's own slot after the message result and the dialog procedure.
+inline constexpr int DWLP_USER = static_cast<int>(sizeof(LPARAM) + sizeof(DLGPROC));
 
 // Window and control styles, with the values of the Windows headers.
 inline constexpr DWORD WS_POPUP = 0x80000000;
@@ -95,6 +104,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// Only DWLP_USER of a dialog: the value the program keeps there; the previous one is returned.
+LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value);
+LONG_PTR GetWindowLongPtrA(HWND dialog, int index);
 void InitCommonControls();
 
 // The program's entry point, called by the layer's start-up code as the C run-time does on

@@ -3,6 +3,13 @@
 
 #include "program.h"
 
+namespace invcalc {
+
 inline constexpr int ID_HELP_BUTTON = 1005;
 
 void on_calculate(HWND dialog);
+
+// What the shared dialog frame runs (resources.cpp).
+extern const Program program;
+
+} // namespace invcalc

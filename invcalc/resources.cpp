@@ -3,6 +3,8 @@
 #include "invcalc.h"
 #include "invcalc_texts.h"
 
+namespace invcalc {
+
 namespace {
 
 using namespace control_style;
@@ -25,9 +27,7 @@ const DialogTemplate main_dialog_template{
 
 } // namespace
 
-const DialogTemplate* find_dialog_template(int id) {
-    return id == IDD_MAIN ? &main_dialog_template : nullptr;
-}
+const Program program{main_dialog_template, invcalc_texts::warning,      ID_HELP_BUTTON,
+                      invcalc_texts::help,  invcalc_texts::help_caption, on_calculate};
 
-const Program program{invcalc_texts::warning, ID_HELP_BUTTON, invcalc_texts::help,
-                      invcalc_texts::help_caption, on_calculate};
+} // namespace invcalc

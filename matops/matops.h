@@ -3,6 +3,8 @@
 
 #include "program.h"
 
+namespace matops {
+
 // The left operand's edit box; the right operand is in ID_MATRIX_EDIT.
 inline constexpr int ID_MATRIX1_EDIT = 1006;
 inline constexpr int ID_OP_ADD = 1007;
@@ -11,3 +13,8 @@ inline constexpr int ID_OP_SCALE = 1009;
 inline constexpr int ID_OP_MULTIPLY = 1011;
 
 void on_calculate(HWND dialog);
+
+// What the shared dialog frame runs (resources.cpp).
+extern const Program program;
+
+} // namespace matops

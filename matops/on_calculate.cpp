@@ -3,20 +3,23 @@
 #include "dialog_io.h"
 #include "matrix_operation_calculation.h"
 
+namespace matops {
+
 namespace {
 
-int radio_button_of(Operation operation) {
+// The radio buttons are never remembered: each question goes to the button itself.
+bool is_chosen(HWND dialog, Operation operation) {
     switch (operation) {
     case Operation::add:
-        return ID_OP_ADD;
+        return is_checked(dialog, ID_OP_ADD);
     case Operation::subtract:
-        return ID_OP_SUBTRACT;
+        return is_checked(dialog, ID_OP_SUBTRACT);
     case Operation::scale:
-        return ID_OP_SCALE;
+        return is_checked(dialog, ID_OP_SCALE);
     case Operation::multiply:
-        break;
+        return is_checked(dialog, ID_OP_MULTIPLY);
     }
-    return ID_OP_MULTIPLY;
+    return false; // not an operation of this dialog
 }
 
 } // namespace
@@ -24,9 +27,10 @@ int radio_button_of(Operation operation) {
 void on_calculate(HWND dialog) {
     const std::string left_text = read_edit_text(dialog, ID_MATRIX1_EDIT);
     const std::string right_text = read_edit_text(dialog, ID_MATRIX_EDIT);
-    // The radio buttons are never remembered: each question goes to the button itself.
-    const OperationChoice is_chosen = [dialog](Operation operation) {
-        return is_checked(dialog, radio_button_of(operation));
+    const OperationChoice asks_the_buttons = [dialog](Operation operation) {
+        return is_chosen(dialog, operation);
     };
-    show_result_box(dialog, calculate_matrix_operation(left_text, right_text, is_chosen));
+    show_result_box(dialog, calculate_matrix_operation(left_text, right_text, asks_the_buttons));
 }
+
+} // namespace matops

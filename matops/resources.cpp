@@ -3,6 +3,8 @@
 #include "matops.h"
 #include "matops_texts.h"
 
+namespace matops {
+
 namespace {
 
 using namespace control_style;
@@ -30,8 +32,7 @@ const DialogTemplate main_dialog_template{
 
 } // namespace
 
-const DialogTemplate* find_dialog_template(int id) {
-    return id == IDD_MAIN ? &main_dialog_template : nullptr;
-}
+const Program program{main_dialog_template, matops_texts::warning, 0, nullptr, nullptr,
+                      on_calculate};
 
-const Program program{matops_texts::warning, 0, nullptr, nullptr, on_calculate};
+} // namespace matops

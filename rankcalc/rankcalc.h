@@ -3,7 +3,14 @@
 
 #include "program.h"
 
+namespace rankcalc {
+
 inline constexpr int ID_RANK = 1005;
 inline constexpr int ID_EIGENVALUES = 1006;
 
 void on_calculate(HWND dialog);
+
+// What the shared dialog frame runs (resources.cpp).
+extern const Program program;
+
+} // namespace rankcalc

@@ -3,6 +3,8 @@
 #include "rankcalc.h"
 #include "rankcalc_texts.h"
 
+namespace rankcalc {
+
 namespace {
 
 using namespace control_style;
@@ -28,8 +30,7 @@ const DialogTemplate main_dialog_template{
 
 } // namespace
 
-const DialogTemplate* find_dialog_template(int id) {
-    return id == IDD_MAIN ? &main_dialog_template : nullptr;
-}
+const Program program{main_dialog_template, rankcalc_texts::warning, 0, nullptr, nullptr,
+                      on_calculate};
 
-const Program program{rankcalc_texts::warning, 0, nullptr, nullptr, on_calculate};
+} // namespace rankcalc

@@ -1,12 +1,13 @@
 #include "shell.h"
 
-#include "program.h"
+#include "dialog_rules.h"
 #include "shell_texts.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int run_calculator(HINSTANCE instance, const Program& program) {
     MessageBoxA(nullptr, program.warning_text, shell_texts::warning_caption, MB_OK);
     InitCommonControls();
-    DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_MAIN), nullptr, main_dialog_proc, 0);
+    DialogBoxParamA(resource_instance(instance, program.main_dialog), MAKEINTRESOURCEA(IDD_MAIN),
+                    nullptr, main_dialog_proc, reinterpret_cast<LPARAM>(&program));
     return 0;
 }
 
@@ -25,7 +26,10 @@ INT_PTR CALLBACK main_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPAR
     }
 }
 
-BOOL on_init_dialog(HWND, WPARAM, LPARAM) {
+// The dialog keeps its program in its own DWLP_USER slot, so the frame holds no state and
+// dialogs of different programs can be open at once.
+BOOL on_init_dialog(HWND dialog, WPARAM, LPARAM program) {
+    SetWindowLongPtrA(dialog, DWLP_USER, program);
     return TRUE;
 }
 
@@ -36,6 +40,7 @@ void close_main_dialog(HWND dialog) {
 // Only the control id counts: any notification from Calculate runs the calculation, and
 // IDOK/IDCANCEL from the dialog manager are ignored, so Enter and Esc never close the dialog.
 void on_command(HWND dialog, int id, HWND, UINT) {
+    const auto& program = *reinterpret_cast<const Program*>(GetWindowLongPtrA(dialog, DWLP_USER));
     if (id == ID_CALCULATE)
         program.on_calculate(dialog);
     else if (program.help_button_id != 0 && id == program.help_button_id)

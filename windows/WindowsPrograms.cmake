@@ -11,26 +11,15 @@ enable_language(RC)
 # The scripts are UTF-8; windres would read them in another code page without a word.
 string(APPEND CMAKE_RC_FLAGS " --codepage=65001")
 
-# WinMain sits in the shell inside each program's library, where the linker looks for it only
-# when told to; 32-bit Windows decorates the name of a stdcall function.
-if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  set(entry_symbol _WinMain@16)
-else()
-  set(entry_symbol WinMain)
-endif()
-
-foreach(program ${windows_calculators})
-  if(NOT TARGET ${program}_app)
-    continue()
-  endif()
+foreach(program ${calculators})
   set(resources ${FRACMAT_WINDOWS_HOST_DIR}/resources)
-  add_executable(${program} WIN32 ${resources}/${program}.rc)
+  add_executable(${program} WIN32 ${PROJECT_SOURCE_DIR}/${program}/main.cpp
+                            ${resources}/${program}.rc)
   set_source_files_properties(${resources}/${program}.rc PROPERTIES OBJECT_DEPENDS
     "${PROJECT_SOURCE_DIR}/icons/${program}.ico;${CMAKE_CURRENT_SOURCE_DIR}/app.manifest")
-  target_link_options(${program} PRIVATE -Wl,--undefined=${entry_symbol})
   target_link_libraries(${program} PRIVATE ${program}_app user32 comctl32)
   add_custom_command(TARGET ${program} POST_BUILD
-    COMMAND ${FRACMAT_WINDOWS_HOST_DIR}/${program}_resource_check $<TARGET_FILE:${program}>
+    COMMAND ${FRACMAT_WINDOWS_HOST_DIR}/resource_check ${program} $<TARGET_FILE:${program}>
             ${icon_group_${program}}
     COMMENT "Checking the resources and imports of ${program}.exe"
     VERBATIM)

@@ -1,6 +1,6 @@
-// Writes the resource script of the calculator this tool is linked with.
-//   <program>_resource_script <script.rc> <icon group id> <icon.ico> <manifest>
-#include "program.h"
+// Writes the resource script of one calculator.
+//   resource_script <program> <script.rc> <icon group id> <icon.ico> <manifest>
+#include "calculator_dialogs.h"
 #include "resource_script.h"
 
 #include <cstdlib>
@@ -8,16 +8,15 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: " << argv[0] << " <script.rc> <icon group id> <icon.ico> <manifest>\n";
+    if (argc != 6) {
+        std::cerr << "usage: " << argv[0]
+                  << " <program> <script.rc> <icon group id> <icon.ico> <manifest>\n";
         return 2;
     }
-    const DialogTemplate* dialog = find_dialog_template(IDD_MAIN);
-    if (dialog == nullptr) {
-        std::cerr << argv[0] << ": the program has no main dialog\n";
-        return 1;
-    }
-    std::ofstream out(argv[1], std::ios::binary);
-    out << resource_script(*dialog, ResourceFiles{std::atoi(argv[2]), argv[3], argv[4]});
+    const DialogTemplate* dialog = calculator_dialog_of_argument(argv[0], argv[1]);
+    if (dialog == nullptr)
+        return 2;
+    std::ofstream out(argv[2], std::ios::binary);
+    out << resource_script(*dialog, ResourceFiles{std::atoi(argv[3]), argv[4], argv[5]});
     return out.good() ? 0 : 1;
 }

@@ -1,10 +1,11 @@
 #include "headless_desktop.h"
 
-#include <algorithm>
-#include <cstring>
+#include "dialog_rules.h"
+
 #include <list>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace headless {
 
@@ -15,6 +16,7 @@ struct Dialog {
     DLGPROC procedure;
     std::map<int, std::string> texts;
     std::map<int, bool> checked;
+    LONG_PTR user_data = 0; // DWLP_USER
     bool ended = false;
     INT_PTR result = 0;
 };
@@ -44,11 +46,6 @@ const ControlTemplate* control_of(const Dialog& d, int id) {
     return nullptr;
 }
 
-bool is_auto_radio(const ControlTemplate& c) {
-    return std::strcmp(c.window_class, "BUTTON") == 0 &&
-           (c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
 INT_PTR deliver(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
     return dialog_of(handle).procedure(handle, message, wparam, lparam);
 }
@@ -65,12 +62,12 @@ const std::vector<RecordedBox>& boxes() {
     return desktop().boxes;
 }
 
-HWND open_dialog(const DialogTemplate& dialog_template, DLGPROC procedure) {
+HWND open_dialog(const DialogTemplate& dialog_template, DLGPROC procedure, LPARAM init_param) {
     Dialog& d = desktop().dialogs.emplace_back();
     d.dialog_template = &dialog_template;
     d.procedure = procedure;
     const HWND handle = reinterpret_cast<HWND>(&d);
-    deliver(handle, WM_INITDIALOG, 0, 0);
+    deliver(handle, WM_INITDIALOG, 0, init_param);
     return handle;
 }
 
@@ -83,11 +80,9 @@ void click(HWND dialog, int id) {
     const ControlTemplate* control = control_of(d, id);
     if (control == nullptr || (control->style & WS_DISABLED) != 0)
         return;
-    if (is_auto_radio(*control)) {
-        // No control of these templates has WS_GROUP, so all radio buttons form one group.
-        for (const ControlTemplate& c : d.dialog_template->controls)
-            if (is_auto_radio(c))
-                d.checked[c.id] = false;
+    if (is_auto_radio_button(*control)) {
+        for (const int other : radio_group(*d.dialog_template, id))
+            d.checked[other] = false;
         d.checked[id] = true;
     }
     send_command(dialog, id, BN_CLICKED);
@@ -113,17 +108,13 @@ bool has_ended(HWND dialog) {
 
 using namespace headless;
 
-INT_PTR DialogBoxParamA(HINSTANCE, LPCSTR template_name, HWND, DLGPROC procedure,
+INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND, DLGPROC procedure,
                         LPARAM init_param) {
-    const auto id = static_cast<int>(reinterpret_cast<UINT_PTR>(template_name));
-    const DialogTemplate* dialog_template = find_dialog_template(id);
+    const DialogTemplate* dialog_template = find_dialog_template(instance, template_name);
     if (dialog_template == nullptr)
         return -1;
-    Dialog& d = desktop().dialogs.emplace_back();
-    d.dialog_template = dialog_template;
-    d.procedure = procedure;
-    const HWND handle = reinterpret_cast<HWND>(&d);
-    deliver(handle, WM_INITDIALOG, 0, init_param);
+    const HWND handle = open_dialog(*dialog_template, procedure, init_param);
+    Dialog& d = dialog_of(handle);
     if (desktop().user.on_dialog_open)
         desktop().user.on_dialog_open(handle);
     if (!d.ended)
@@ -139,13 +130,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
 }
 
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
-    if (max_count <= 0)
-        return 0;
-    const std::string& text = dialog_of(dialog).texts[id];
-    const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(max_count - 1));
-    std::memcpy(buffer, text.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<UINT>(copied);
+    return copy_item_text(dialog_of(dialog).texts[id], buffer, max_count);
 }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
@@ -158,6 +143,16 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (desktop().user.while_box_open)
         desktop().user.while_box_open(box);
     return IDOK;
+}
+
+LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value) {
+    if (index != DWLP_USER)
+        return 0;
+    return std::exchange(dialog_of(dialog).user_data, value);
+}
+
+LONG_PTR GetWindowLongPtrA(HWND dialog, int index) {
+    return index == DWLP_USER ? dialog_of(dialog).user_data : 0;
 }
 
 void InitCommonControls() {}

@@ -31,13 +31,13 @@ struct User {
 void reset(User user = {});
 const std::vector<RecordedBox>& boxes();
 
-// Creates a dialog from a template and sends it WM_INITDIALOG, without running it; for tests
-// that drive a dialog procedure directly. It stays until the next reset().
-HWND open_dialog(const DialogTemplate& dialog_template, DLGPROC procedure);
+// Creates a dialog from a template and sends it WM_INITDIALOG with `init_param`, without
+// running it; for tests that drive a dialog procedure directly. It stays until the next reset().
+HWND open_dialog(const DialogTemplate& dialog_template, DLGPROC procedure, LPARAM init_param);
 
 void type_text(HWND dialog, int id, std::string gbk_text);
 // A click as the dialog manager handles it: an enabled auto radio button becomes the only
-// checked one of its dialog, then the dialog gets WM_COMMAND with BN_CLICKED.
+// checked one of its group, then the dialog gets WM_COMMAND with BN_CLICKED.
 void click(HWND dialog, int id);
 // Sets a button's state directly, as BM_SETCHECK would, without a notification.
 void set_checked(HWND dialog, int id, bool checked);

@@ -1,5 +1,6 @@
 #include "template_controls.h"
 
+#include "dialog_rules.h"
 #include "gbk_qstring.h"
 
 #include <QGroupBox>
@@ -7,16 +8,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// An auto radio button: a click always checks it and clears every other auto radio button of
-// the dialog (the templates set no WS_GROUP, so they all form one group). Qt's exclusive
-// groups cannot return to "none checked", which is how every dialog starts.
+// An auto radio button: a click always checks it and clears the other auto radio buttons of
+// its group. Qt's exclusive groups cannot return to "none checked", which is how every dialog
+// starts.
 class AutoRadioButton : public QRadioButton {
   public:
-    AutoRadioButton(const QString& text, QWidget* dialog) : QRadioButton(text, dialog) {
+    AutoRadioButton(const QString& text, int id, std::vector<int> group, QWidget* dialog)
+        : QRadioButton(text, dialog), id_(id), group_(std::move(group)) {
         setAutoExclusive(false);
     }
 
@@ -24,10 +29,14 @@ class AutoRadioButton : public QRadioButton {
     void nextCheckState() override {
         for (AutoRadioButton* other :
              parentWidget()->findChildren<AutoRadioButton*>(Qt::FindDirectChildrenOnly))
-            if (other != this)
+            if (std::ranges::find(group_, other->id_) != group_.end())
                 other->setChecked(false);
         setChecked(true);
     }
+
+  private:
+    int id_;
+    std::vector<int> group_;
 };
 
 // Group boxes only frame and label; clicks go through to whatever lies beneath.
@@ -47,13 +56,15 @@ QWidget* create_push_button(const ControlTemplate& control, QWidget* dialog) {
     return button;
 }
 
-QWidget* create_button(const ControlTemplate& control, QWidget* dialog) {
+QWidget* create_button(const DialogTemplate& dialog_template, const ControlTemplate& control,
+                       QWidget* dialog) {
     switch (control.style & BS_TYPEMASK) {
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
         return create_push_button(control, dialog);
     case BS_AUTORADIOBUTTON:
-        return new AutoRadioButton(from_gbk(control.text), dialog);
+        return new AutoRadioButton(from_gbk(control.text), control.id,
+                                   radio_group(dialog_template, control.id), dialog);
     case BS_GROUPBOX:
         return create_group_box(control, dialog);
     default:
@@ -81,9 +92,10 @@ QWidget* create_edit(const ControlTemplate& control, QWidget* dialog) {
     return edit;
 }
 
-QWidget* create_widget(const ControlTemplate& control, QWidget* dialog) {
+QWidget* create_widget(const DialogTemplate& dialog_template, const ControlTemplate& control,
+                       QWidget* dialog) {
     if (std::strcmp(control.window_class, "BUTTON") == 0)
-        return create_button(control, dialog);
+        return create_button(dialog_template, control, dialog);
     if (std::strcmp(control.window_class, "EDIT") == 0)
         return create_edit(control, dialog);
     return nullptr;
@@ -91,8 +103,9 @@ QWidget* create_widget(const ControlTemplate& control, QWidget* dialog) {
 
 } // namespace
 
-QWidget* create_control(const ControlTemplate& control, QWidget* dialog) {
-    QWidget* widget = create_widget(control, dialog);
+QWidget* create_control(const DialogTemplate& dialog_template, const ControlTemplate& control,
+                        QWidget* dialog) {
+    QWidget* widget = create_widget(dialog_template, control, dialog);
     if (widget == nullptr)
         return nullptr;
     if (widget->focusPolicy() != Qt::NoFocus)

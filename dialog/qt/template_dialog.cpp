@@ -67,7 +67,7 @@ HWND TemplateDialog::handle() {
 // the ones before it: the first control is on top, as in a Windows dialog.
 bool TemplateDialog::add_controls() {
     for (const ControlTemplate& control : template_.controls) {
-        QWidget* widget = create_control(control, this);
+        QWidget* widget = create_control(template_, control, this);
         if (widget == nullptr)
             return false;
         widget->setGeometry(to_pixels(units_, control.x, control.y, control.width, control.height));

@@ -31,6 +31,8 @@ class TemplateDialog : public QWidget {
     // The control with this id, or nullptr.
     QWidget* control(int id) const;
 
+    LONG_PTR user_data = 0; // DWLP_USER, the program's own
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,19 +1,13 @@
 // The Windows dialog functions the calculators call, on top of Qt.
+#include "dialog_rules.h"
 #include "gbk_qstring.h"
 #include "message_box.h"
 #include "template_controls.h"
 #include "template_dialog.h"
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace {
-
-// A resource named by number, as MAKEINTRESOURCEA makes it; 0 for a name given as text.
-int resource_id(LPCSTR name) {
-    const auto value = reinterpret_cast<UINT_PTR>(name);
-    return value <= 0xFFFF ? static_cast<int>(value) : 0;
-}
 
 QWidget* dialog_control(HWND dialog, int id) {
     TemplateDialog* d = TemplateDialog::from_handle(dialog);
@@ -24,9 +18,9 @@ QWidget* dialog_control(HWND dialog, int id) {
 
 // The owner is not used: the calculators open their dialog with none, and a dialog without
 // an owner blocks no other window.
-INT_PTR DialogBoxParamA(HINSTANCE, LPCSTR template_name, HWND, DLGPROC procedure,
+INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND, DLGPROC procedure,
                         LPARAM init_param) {
-    const DialogTemplate* dialog_template = find_dialog_template(resource_id(template_name));
+    const DialogTemplate* dialog_template = find_dialog_template(instance, template_name);
     if (dialog_template == nullptr)
         return -1;
     const auto dialog = TemplateDialog::create(*dialog_template, procedure);
@@ -44,14 +38,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
 }
 
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
-    if (max_count <= 0)
-        return 0;
     const QWidget* control = dialog_control(dialog, id);
-    const std::string text = control != nullptr ? control_text(*control) : std::string();
-    const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(max_count - 1));
-    std::memcpy(buffer, text.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<UINT>(copied);
+    return copy_item_text(control != nullptr ? control_text(*control) : std::string(), buffer,
+                          max_count);
 }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
@@ -64,6 +53,18 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
     run_message_box(TemplateDialog::from_handle(owner), from_gbk(text != nullptr ? text : ""),
                     from_gbk(caption != nullptr ? caption : ""));
     return IDOK;
+}
+
+LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value) {
+    TemplateDialog* d = TemplateDialog::from_handle(dialog);
+    if (d == nullptr || index != DWLP_USER)
+        return 0;
+    return std::exchange(d->user_data, value);
+}
+
+LONG_PTR GetWindowLongPtrA(HWND dialog, int index) {
+    const TemplateDialog* d = TemplateDialog::from_handle(dialog);
+    return d != nullptr && index == DWLP_USER ? d->user_data : 0;
 }
 
 // Qt's controls need no registration.

@@ -46,7 +46,7 @@ TEST(Determinant, ShowsTheExactValueInABoxOwnedByTheDialog) {
         {"1 2 3/0 \n4 5 6", "-3"}, // the zero denominator stands outside the 2 x 2 block
         {"3/0\n4 5", "3/4"},       // a line break cannot end a zero denominator
     };
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(detcalc::program);
     for (const DeterminantCase& c : cases) {
         dialog.type(ID_MATRIX_EDIT, c.rows);
         const ShownBox box = dialog.calculate();
@@ -69,7 +69,7 @@ TEST(Determinant, RefusesWhatItCannotUse) {
         {rows_of_ones(20, 20) + "\n", "矩阵不能超过20行20列"},
         {rows_of_ones(21, 21) + "/0", "矩阵不能超过20行20列"}, // the size is refused first
     };
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(detcalc::program);
     for (const auto& c : cases) {
         dialog.type(ID_MATRIX_EDIT, c.rows);
         const ShownBox box = dialog.calculate();
@@ -80,7 +80,7 @@ TEST(Determinant, RefusesWhatItCannotUse) {
 }
 
 TEST(Determinant, TwentyByTwentyIdentityIsOne) {
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(detcalc::program);
     dialog.type(ID_MATRIX_EDIT, rows_of_ones(20, 20));
     EXPECT_EQ(dialog.calculate().text, "行列式的值为 1");
 }
@@ -88,7 +88,7 @@ TEST(Determinant, TwentyByTwentyIdentityIsOne) {
 TEST(Determinant, AgreesWithAnIndependentExactComputation) {
     std::mt19937 random(2026);
     std::uniform_int_distribution<std::size_t> order(1, 20);
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(detcalc::program);
     for (int trial = 0; trial < 16; ++trial) {
         const std::size_t n = trial < 4 ? 20 : order(random);
         const RationalMatrix m = random_rational_matrix(random, n, n, trial % 2 == 0);
@@ -110,7 +110,7 @@ TEST(Determinant, HostileTextGivesAResultOrAClearBox) {
         {std::string(100000, '-') + "3", "行列式的值为 -3"},
         {std::string(50000, 'x') + std::string(50000, '/') + "1 2", "行列式的值为 0"},
     };
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(detcalc::program);
     for (const auto& c : cases) {
         headless::type_text(dialog.handle(), ID_MATRIX_EDIT, c.text);
         EXPECT_EQ(dialog.calculate().text, c.shown) << c.text.substr(0, 40);

@@ -43,7 +43,7 @@ TEST(Inverse, ShowsTheRowsOfTheInverseInABoxWithNoOwner) {
         {"4294967296", "1/4294967296 \n"},
         {"65536 1\n0 65536", "1/65536 -1/4294967296 \n0 1/65536 \n"},
     };
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(invcalc::program);
     for (const InverseCase& c : cases) {
         dialog.type(ID_MATRIX_EDIT, c.rows);
         const ShownBox box = dialog.calculate();
@@ -59,7 +59,7 @@ TEST(Inverse, ASingularMatrixGetsTheFalseBoxOwnedByTheDialog) {
     const char* const singular_rows[] = {
         "1 2\n2 4", "0", "0/5", "", "   ", "1 2\n3 4\n", "1 2\n0", "0 2\n0 3", "x",
     };
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(invcalc::program);
     for (const char* rows : singular_rows) {
         dialog.type(ID_MATRIX_EDIT, "1 2\n3 4");
         EXPECT_EQ(dialog.calculate().caption, done);
@@ -89,7 +89,7 @@ TEST(Inverse, RefusesOversizedTextFirstThenZeroDenominatorsThenSingularity) {
         {"0/0", "分母不能为0", "Error"},
         {"1 2\n2 4", "该矩阵的值为0,不存在逆矩阵!", "False !"},
     };
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(invcalc::program);
     for (const auto& c : cases) {
         dialog.type(ID_MATRIX_EDIT, c.rows);
         const ShownBox box = dialog.calculate();
@@ -100,13 +100,13 @@ TEST(Inverse, RefusesOversizedTextFirstThenZeroDenominatorsThenSingularity) {
 }
 
 TEST(Inverse, AZeroDenominatorOutsideTheSquareIsNotUsed) {
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(invcalc::program);
     dialog.type(ID_MATRIX_EDIT, "2 0 7/0 \n0 4");
     EXPECT_EQ(dialog.calculate().text, "1/2 0 \n0 1/4 \n");
 }
 
 TEST(Inverse, ReadsTheWholeTextOfATwentyByTwentyMatrix) {
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(invcalc::program);
     const std::string identity = rows_of_ones(20, 20);
     ASSERT_GT(identity.size(), 254u);
     dialog.type(ID_MATRIX_EDIT, identity);
@@ -141,7 +141,7 @@ TEST(Inverse, TimesTheMatrixGivesTheIdentityForRandomRegularMatrices) {
         bool fractions;
     } shapes[] = {{1, true},  {2, true}, {3, false}, {4, true},   {6, true},
                   {8, false}, {9, true}, {11, true}, {12, false}, {20, false}};
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(invcalc::program);
     for (const auto& shape : shapes) {
         const RationalMatrix a =
             random_rational_matrix(random, shape.order, shape.order, shape.fractions);
@@ -173,7 +173,7 @@ TEST(Inverse, HostileTextGivesAResultOrAClearBox) {
         {std::string(5000, '/'), "分母不能为0"},
         {std::string(5000, '-') + "3", "-1/3 \n"},
     };
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(invcalc::program);
     for (const auto& c : cases) {
         headless::type_text(dialog.handle(), ID_MATRIX_EDIT, c.rows);
         EXPECT_EQ(dialog.calculate().text, c.shown) << c.rows.substr(0, 40);
@@ -192,6 +192,35 @@ TEST(Inverse, FracmatPrintsTheSameBox) {
     EXPECT_FALSE(shown.refused);
     const std::string singular_texts[] = {"1 2\r\n2 4"};
     EXPECT_TRUE(inv->run(singular_texts).refused);
+}
+
+// The result box has no owner, so the dialog stays usable while it is open: a press made then
+// runs to its end inside the box and shows its own result, and the first is not disturbed.
+TEST(InvcalcFrame, APressWhileTheResultBoxIsOpenRunsInsideIt) {
+    HWND dialog = nullptr;
+    int presses_inside = 0;
+    const std::vector<ShownBox> boxes =
+        run_program(invcalc::program,
+                    {.on_dialog_open =
+                         [](HWND d) {
+                             headless::type_text(d, ID_MATRIX_EDIT, gbk("1 2\r\n3 4"));
+                             headless::click(d, ID_CALCULATE);
+                         },
+                     .while_box_open =
+                         [&](const headless::RecordedBox& box) {
+                             if (utf8(box.caption) != "计算完毕" || presses_inside++ > 0)
+                                 return;
+                             headless::type_text(dialog, ID_MATRIX_EDIT, gbk("4"));
+                             headless::click(dialog, ID_CALCULATE);
+                             headless::type_text(dialog, ID_MATRIX_EDIT, gbk("0"));
+                             headless::click(dialog, ID_CALCULATE);
+                         }},
+                    dialog);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].text, "-2 1 \n3/2 -1/2 \n");
+    EXPECT_EQ(boxes[2].text, "1/4 \n");
+    EXPECT_EQ(boxes[3].caption, "False !");
+    EXPECT_TRUE(boxes[3].owned_by_dialog);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace matops;
+
 constexpr int no_choice = 0;
 
 struct Press {
@@ -20,7 +22,7 @@ struct Press {
 
 // Each press on a freshly opened dialog, so that no earlier choice stays checked.
 ShownBox press(const Press& p) {
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(matops::program);
     if (p.button != no_choice)
         dialog.click(p.button);
     dialog.type(ID_MATRIX1_EDIT, p.left);
@@ -125,6 +127,56 @@ TEST(MatrixOperations, ReadTheWholeTextOfEachBox) {
         sum += "0 ";
     ASSERT_GT(left.size(), 400u);
     EXPECT_EQ(press({ID_OP_ADD, left, right, ""}).text, sum + "\n");
+}
+
+TEST(MatopsProgram, AsksTheRadioButtonsAtEveryPress) {
+    CalculatorDialog dialog(matops::program);
+    dialog.type(ID_MATRIX1_EDIT, "1 2\n3 4");
+    dialog.type(ID_MATRIX_EDIT, "1 0\n0 1");
+    dialog.click(ID_OP_MULTIPLY);
+    EXPECT_EQ(dialog.calculate().text, "1 2 \n3 4 \n");
+    dialog.click(ID_OP_SUBTRACT);
+    EXPECT_EQ(dialog.calculate().text, "0 2 \n3 3 \n");
+    // Unchecked behind the calculator's back, as BM_SETCHECK would.
+    headless::set_checked(dialog.handle(), ID_OP_SUBTRACT, false);
+    EXPECT_EQ(dialog.calculate().text, "请选择计算方式");
+    // With two buttons checked each step runs for its own button: scale, then add.
+    dialog.type(ID_MATRIX_EDIT, "2 0\n0 2");
+    headless::set_checked(dialog.handle(), ID_OP_SCALE, true);
+    headless::set_checked(dialog.handle(), ID_OP_ADD, true);
+    EXPECT_EQ(dialog.calculate().text, "4 4 \n6 10 \n");
+    // Difference then product: (left - right) x (-right).
+    headless::set_checked(dialog.handle(), ID_OP_SCALE, false);
+    headless::set_checked(dialog.handle(), ID_OP_ADD, false);
+    headless::set_checked(dialog.handle(), ID_OP_SUBTRACT, true);
+    headless::set_checked(dialog.handle(), ID_OP_MULTIPLY, true);
+    EXPECT_EQ(dialog.calculate().text, "2 -4 \n-6 -4 \n");
+}
+
+TEST(MatopsProgram, APressWhileAResultIsShownRunsOnItsOwnData) {
+    HWND dialog = nullptr;
+    bool pressed_again = false;
+    headless::reset({.on_dialog_open = {}, .while_box_open = [&](const headless::RecordedBox&) {
+                         if (pressed_again)
+                             return;
+                         pressed_again = true;
+                         headless::type_text(dialog, ID_MATRIX1_EDIT, "5");
+                         headless::type_text(dialog, ID_MATRIX_EDIT, "7");
+                         headless::click(dialog, ID_OP_MULTIPLY);
+                         headless::click(dialog, ID_CALCULATE);
+                     }});
+    dialog = headless::open_dialog(matops::program.main_dialog, main_dialog_proc,
+                                   reinterpret_cast<LPARAM>(&matops::program));
+    headless::type_text(dialog, ID_MATRIX1_EDIT, "1 2\r\n3 4");
+    headless::type_text(dialog, ID_MATRIX_EDIT, "1 1\r\n1 1");
+    headless::click(dialog, ID_OP_ADD);
+    headless::click(dialog, ID_CALCULATE);
+
+    const auto& boxes = headless::boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "2 3 \n4 5 \n");
+    EXPECT_EQ(boxes[1].text, "35 \n");
+    EXPECT_EQ(boxes[1].owner, nullptr);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace matops;
+
 // A result as the calculator writes it: every entry in lowest terms followed by a blank, every
 // row ended by a line feed.
 std::string result_text(const RationalMatrix& m, std::size_t columns) {
@@ -93,7 +95,7 @@ Trial random_trial(int button, std::mt19937& random, bool fractions) {
 
 TEST(MatrixOperations, AgreeWithAnIndependentExactComputation) {
     std::mt19937 random(20261216);
-    CalculatorDialog dialog;
+    CalculatorDialog dialog(matops::program);
     for (int button : {ID_OP_ADD, ID_OP_SUBTRACT, ID_OP_SCALE, ID_OP_MULTIPLY})
         for (int round = 0; round < 8; ++round) {
             const Trial t = random_trial(button, random, round % 4 != 0);
@@ -129,7 +131,7 @@ TEST(MatrixOperations, HostileTextGivesAResultOrAClearBox) {
         {ID_OP_ADD, "1/" + std::string(50000, '0'), "1", "分母不能为0"},
     };
     for (const auto& p : presses) {
-        CalculatorDialog dialog;
+        CalculatorDialog dialog(matops::program);
         dialog.click(p.button);
         headless::type_text(dialog.handle(), ID_MATRIX1_EDIT, p.left);
         headless::type_text(dialog.handle(), ID_MATRIX_EDIT, p.right);

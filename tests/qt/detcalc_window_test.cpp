@@ -1,8 +1,9 @@
-// detcalc as a real window: its WinMain run through the Qt layer, played as a user would.
+// detcalc as a real window: its whole run through the Qt layer, played as a user would.
 #include "application.h"
 #include "detcalc.h"
 #include "gbk.h"
 #include "scripted_user.h"
+#include "shell.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -32,9 +33,9 @@ class DetcalcWindowTest : public QObject {
             QTest::keyClicks(dialog.focusWidget(), QStringLiteral("2 1/3 5"));
             typed = static_cast<QPlainTextEdit*>(dialog.control(ID_MATRIX_EDIT))->toPlainText();
             click_through_window(dialog, ID_CALCULATE);
-            click_through_window(dialog, ID_HELP_BUTTON);
+            click_through_window(dialog, detcalc::ID_HELP_BUTTON);
         };
-        QCOMPARE(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+        QCOMPARE(run_calculator(nullptr, detcalc::program), 0);
         QCOMPARE(typed, QStringLiteral("1/2 2 0\n3 -4 1\n2 1/3 5"));
 
         const std::vector<SeenBox>& boxes = user.boxes();
@@ -63,7 +64,7 @@ class DetcalcWindowTest : public QObject {
             QTest::keyClicks(dialog.control(ID_MATRIX_EDIT), QStringLiteral("7"));
             QTest::keyClick(dialog.control(ID_CALCULATE), Qt::Key_Return);
         };
-        QCOMPARE(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+        QCOMPARE(run_calculator(nullptr, detcalc::program), 0);
         QVERIFY(open_after_escape);
         QCOMPARE(user.boxes().size(), std::size_t{2});
         QCOMPARE(user.boxes()[1].text, QStringLiteral("行列式的值为 7"));

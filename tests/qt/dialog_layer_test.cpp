@@ -1,6 +1,7 @@
 // The Qt dialog layer on its own, with test templates: geometry in dialog units, the controls'
 // behaviour, the text conversions of GetDlgItemTextA, keyboard routing and box modality.
 #include "application.h"
+#include "dialog_rules.h"
 #include "gbk.h"
 #include "scripted_user.h"
 #include "template_dialog.h"
@@ -19,8 +20,13 @@
 
 namespace {
 
+// Each test template opens as the main dialog of a program of its own; an id no template has
+// is asked of the song dialog's program.
 INT_PTR run_dialog(int id) {
-    return DialogBoxParamA(nullptr, MAKEINTRESOURCEA(static_cast<WORD>(id)), nullptr,
+    const DialogTemplate* found = test_dialog(id);
+    const HINSTANCE instance =
+        resource_instance(nullptr, found != nullptr ? *found : *test_dialog(song_dialog_id));
+    return DialogBoxParamA(instance, MAKEINTRESOURCEA(static_cast<WORD>(id)), nullptr,
                            recording_dialog_proc, 42);
 }
 

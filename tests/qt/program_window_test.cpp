@@ -1,14 +1,20 @@
-// Any calculator as a real window: the program's own WinMain and dialog template through the
-// Qt layer. Linked once with each program that exists.
+// Every calculator as a real window: its whole run and its dialog template through the Qt
+// layer, all four in one program.
 #include "application.h"
+#include "detcalc.h"
 #include "dialog_template.h"
 #include "gbk.h"
-#include "program.h"
+#include "invcalc.h"
+#include "matops.h"
+#include "rankcalc.h"
 #include "scripted_user.h"
+#include "shell.h"
 
 #include <QTest>
 
 #include <cstring>
+
+Q_DECLARE_METATYPE(const Program*)
 
 class ProgramWindowTest : public QObject {
     Q_OBJECT
@@ -16,9 +22,17 @@ class ProgramWindowTest : public QObject {
   private slots:
     void initTestCase() { configure_dialog_application(); }
 
+    void opens_its_template_after_the_warning_and_ends_with_zero_data() {
+        QTest::addColumn<const Program*>("program");
+        QTest::newRow("detcalc") << &detcalc::program;
+        QTest::newRow("invcalc") << &invcalc::program;
+        QTest::newRow("matops") << &matops::program;
+        QTest::newRow("rankcalc") << &rankcalc::program;
+    }
+
     void opens_its_template_after_the_warning_and_ends_with_zero() {
-        const DialogTemplate* main_template = find_dialog_template(IDD_MAIN);
-        QVERIFY(main_template != nullptr);
+        QFETCH(const Program*, program);
+        const DialogTemplate* main_template = &program->main_dialog;
         ScriptedUser user;
         bool dialog_seen = false;
         std::size_t boxes_before_press = 0;
@@ -42,7 +56,7 @@ class ProgramWindowTest : public QObject {
             click_through_window(dialog, ID_CALCULATE);
             QCOMPARE(user.boxes().size(), boxes_before_press + 1); // one box per press
         };
-        QCOMPARE(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+        QCOMPARE(run_calculator(nullptr, *program), 0);
         QVERIFY(dialog_seen);
         QCOMPARE(user.boxes().front().caption, QStringLiteral("使用说明"));
         QCOMPARE(user.boxes().front().owner, nullptr);

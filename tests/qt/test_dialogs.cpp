@@ -79,7 +79,7 @@ const DialogTemplate& broken_dialog() {
 
 } // namespace
 
-const DialogTemplate* find_dialog_template(int id) {
+const DialogTemplate* test_dialog(int id) {
     switch (id) {
     case song_dialog_id:
         return &song_dialog();

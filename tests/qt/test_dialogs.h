@@ -1,6 +1,7 @@
 // Dialog templates and a dialog procedure for exercising the Qt layer on its own.
 #pragma once
 
+#include "dialog_template.h"
 #include "win32.h"
 
 #include <vector>
@@ -16,6 +17,9 @@ inline constexpr int radio_id = 1005;
 inline constexpr int disabled_radio_id = 1006;
 inline constexpr int other_radio_id = 1007;
 inline constexpr INT_PTR closed_result = 7; // what the procedure ends the dialog with
+
+// The test template with this id, or nullptr.
+const DialogTemplate* test_dialog(int id);
 
 struct Message {
     UINT message;

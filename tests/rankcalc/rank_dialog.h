@@ -20,10 +20,12 @@ inline constexpr Options neither{false, false};
 
 class RankDialog : public CalculatorDialog {
   public:
+    RankDialog() : CalculatorDialog(rankcalc::program) {}
+
     ShownBox press(std::string_view utf8_rows, Options options) {
         type(ID_MATRIX_EDIT, utf8_rows);
-        headless::set_checked(handle(), ID_EIGENVALUES, options.eigenvalues);
-        headless::set_checked(handle(), ID_RANK, options.rank);
+        headless::set_checked(handle(), rankcalc::ID_EIGENVALUES, options.eigenvalues);
+        headless::set_checked(handle(), rankcalc::ID_RANK, options.rank);
         return calculate();
     }
 };

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace rankcalc;
+
 constexpr const char* done = "计算完毕";
 
 struct RankCase {

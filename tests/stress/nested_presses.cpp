@@ -1,7 +1,7 @@
 #include "nested_presses.h"
 
 #include "gbk.h"
-#include "program.h"
+#include "shell.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +76,11 @@ class PressingUser {
 
 } // namespace
 
-NestedRun run_presses(const PressScript& script, int presses, Ending ending, int help_button_id) {
-    PressingUser user(script, presses, ending, help_button_id);
+NestedRun run_presses(const Program& program, const PressScript& script, int presses,
+                      Ending ending) {
+    PressingUser user(script, presses, ending, program.help_button_id);
     headless::reset(user.user());
-    const int exit_code = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+    const int exit_code = run_calculator(nullptr, program);
     return {headless::boxes(), exit_code, user.deepest(), user.dialog_ended()};
 }
 
@@ -96,15 +97,5 @@ void expect_every_result_right(const NestedRun& run, const PressScript& script, 
         EXPECT_EQ(utf8(box.text), script.expected_text(press)) << "press " << press;
         EXPECT_EQ(box.owner != nullptr, script.result_owned_by_dialog) << "press " << press;
         EXPECT_EQ(box.type, static_cast<UINT>(MB_OK));
-    }
-}
-
-void expect_presses_nest(const PressScript& script, int presses) {
-    for (const Ending ending : {Ending::after_every_box, Ending::inside_last_box}) {
-        SCOPED_TRACE(ending == Ending::after_every_box ? "closed after every box"
-                                                       : "closed inside the last box");
-        const NestedRun run = run_presses(script, presses, ending, 0);
-        expect_every_result_right(run, script, presses);
-        EXPECT_EQ(run.deepest_nesting, presses);
     }
 }

@@ -1,9 +1,10 @@
 // A user who keeps pressing Calculate: each press inside the box that the press before it
 // brought up, as long as that box has no owner and so leaves the dialog usable, and otherwise
-// after it is closed. The program runs through its real WinMain on the headless desktop.
+// after it is closed. The program runs as its WinMain runs it, on the headless desktop.
 #pragma once
 
 #include "headless_desktop.h"
+#include "program.h"
 
 #include <functional>
 #include <string>
@@ -31,12 +32,9 @@ struct NestedRun {
     bool dialog_ended;
 };
 
-NestedRun run_presses(const PressScript& script, int presses, Ending ending, int help_button_id);
+NestedRun run_presses(const Program& program, const PressScript& script, int presses,
+                      Ending ending);
 
 // Every result box shows its own press's result, with the right caption and owner, and the
 // program ended with 0.
 void expect_every_result_right(const NestedRun& run, const PressScript& script, int presses);
-
-// For a program whose result boxes have no owner: the presses nest all the way down and every
-// box is right, whether the dialog is closed once every box is closed or inside the last box.
-void expect_presses_nest(const PressScript& script, int presses);

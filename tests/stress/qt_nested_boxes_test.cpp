@@ -4,6 +4,7 @@
 #include "application.h"
 #include "invcalc.h"
 #include "scripted_user.h"
+#include "shell.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -66,7 +67,7 @@ class QtNestedBoxesTest : public QObject {
                 window->close();
             --open;
         };
-        QCOMPARE(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+        QCOMPARE(run_calculator(nullptr, invcalc::program), 0);
 
         QCOMPARE(deepest, presses);
         const std::vector<SeenBox>& boxes = user.boxes();

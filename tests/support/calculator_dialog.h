@@ -21,9 +21,10 @@ struct ShownBox {
 
 class CalculatorDialog {
   public:
-    CalculatorDialog() {
+    explicit CalculatorDialog(const Program& program) {
         headless::reset();
-        handle_ = headless::open_dialog(*find_dialog_template(IDD_MAIN), main_dialog_proc);
+        handle_ = headless::open_dialog(program.main_dialog, main_dialog_proc,
+                                        reinterpret_cast<LPARAM>(&program));
     }
 
     HWND handle() const { return handle_; }

@@ -1,5 +1,5 @@
-// Helpers for the calculators' program tests: the program run through its real WinMain, its
-// dialog template and help text checked, and matrix texts to type.
+// Helpers for the calculators' program tests: the program run from start-up to its end as its
+// WinMain runs it, its dialog template and help text checked, and matrix texts to type.
 #pragma once
 
 #include "calculator_dialog.h"
@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-// Runs WinMain with `user` playing the dialog, which `dialog_seen` receives; the boxes shown,
-// in order. The program must end by itself with exit code 0.
-inline std::vector<ShownBox> run_program(headless::User user, HWND& dialog_seen) {
+// Runs the program as its WinMain does, with `user` playing the dialog, which `dialog_seen`
+// receives; the boxes shown, in order. The program must end by itself with exit code 0.
+inline std::vector<ShownBox> run_program(const Program& program, headless::User user,
+                                         HWND& dialog_seen) {
     auto on_open = std::move(user.on_dialog_open);
     user.on_dialog_open = [&dialog_seen, on_open](HWND dialog) {
         dialog_seen = dialog;
@@ -23,7 +24,7 @@ inline std::vector<ShownBox> run_program(headless::User user, HWND& dialog_seen)
             on_open(dialog);
     };
     headless::reset(std::move(user));
-    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+    EXPECT_EQ(run_calculator(nullptr, program), 0);
     std::vector<ShownBox> shown;
     for (const headless::RecordedBox& box : headless::boxes()) {
         EXPECT_EQ(box.type, MB_OK);
@@ -44,6 +45,13 @@ inline std::string rows_of_ones(std::size_t rows, std::size_t columns) {
     }
     return text;
 }
+
+// The name of a row of a table of test cases, for INSTANTIATE_TEST_SUITE_P: its `name`.
+struct RowName {
+    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& row) const {
+        return row.param.name;
+    }
+};
 
 // `expected` is written with UTF-8 texts; the template holds GBK.
 inline void expect_dialog_template(const DialogTemplate& actual, const DialogTemplate& expected) {

@@ -1,0 +1,35 @@
+// The rules of the Windows dialog manager that every dialog layer of ours follows alike, written
+// once: how a resource is named, how GetDlgItemTextA copies a text, which radio buttons form a
+// group. Free of any toolkit, so each layer (headless, Qt, ...) uses the same answers.
+#pragma once
+
+#include "dialog_template.h"
+#include "win32.h"
+
+#include <string_view>
+#include <vector>
+
+// IS_INTRESOURCE: a name whose value fits in 16 bits is a number made by MAKEINTRESOURCEA;
+// any other value points to a text name.
+bool is_int_resource(LPCSTR name);
+
+// The instance handle under which the dialog functions find a program's dialog template. On
+// Windows that is the executable `module` itself, whose resources a build step wrote from the
+// same template. Our own dialog layers have no executables that hold resources: there the handle
+// stands for the template, and find_dialog_template reads it back.
+HINSTANCE resource_instance(HINSTANCE module, const DialogTemplate& main_dialog);
+
+// What DialogBoxParamA loads: the dialog template `name` (MAKEINTRESOURCEA of its id) of the
+// program behind `instance`; nullptr when it has no such dialog or the name is a text.
+const DialogTemplate* find_dialog_template(HINSTANCE instance, LPCSTR name);
+
+// GetDlgItemTextA's copy of a control's text: at most max_count - 1 bytes and a terminating
+// zero. Returns the bytes copied, zero included not; writes nothing when max_count <= 0.
+UINT copy_item_text(std::string_view text, LPSTR buffer, int max_count);
+
+bool is_auto_radio_button(const ControlTemplate& control);
+
+// The auto radio buttons of the group the control `id` stands in, itself included, in
+// template order. A group starts at the first control or at one with WS_GROUP and runs to the
+// next control with WS_GROUP; a click on an auto radio button clears the others of its group.
+std::vector<int> radio_group(const DialogTemplate& dialog, int id);

@@ -1,0 +1,103 @@
+// The dialog manager's rules that the headless and the Qt layer share: resource names, the
+// text copy of GetDlgItemTextA and the groups of auto radio buttons.
+#include "control_styles.h"
+#include "dialog_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace control_style;
+
+TEST(DialogRules, ResourceNamesUpTo0xFFFFAreNumbers) {
+    EXPECT_TRUE(is_int_resource(MAKEINTRESOURCEA(0)));
+    EXPECT_TRUE(is_int_resource(MAKEINTRESOURCEA(101)));
+    EXPECT_TRUE(is_int_resource(MAKEINTRESOURCEA(0xFFFF)));
+    EXPECT_FALSE(is_int_resource(reinterpret_cast<LPCSTR>(UINT_PTR{0x10000})));
+    static const char text_name[] = "IDD_MAIN";
+    EXPECT_FALSE(is_int_resource(text_name));
+}
+
+TEST(DialogRules, AProgramsDialogIsFoundByItsNumberOnly) {
+    const DialogTemplate dialog{101, "", main_dialog, 10, 10, "Arial", 9, false, {}};
+    const HINSTANCE instance = resource_instance(nullptr, dialog);
+    EXPECT_EQ(find_dialog_template(instance, MAKEINTRESOURCEA(101)), &dialog);
+    EXPECT_EQ(find_dialog_template(instance, MAKEINTRESOURCEA(102)), nullptr);
+    EXPECT_EQ(find_dialog_template(instance, MAKEINTRESOURCEA(0)), nullptr);
+    // 101 + 0x10000 is no resource number, though its low word is 101.
+    EXPECT_EQ(find_dialog_template(instance, reinterpret_cast<LPCSTR>(UINT_PTR{0x10065})), nullptr);
+    static const char text_name[] = "101";
+    EXPECT_EQ(find_dialog_template(instance, text_name), nullptr);
+    EXPECT_EQ(find_dialog_template(nullptr, MAKEINTRESOURCEA(101)), nullptr);
+}
+
+// The copy holds at most max_count - 1 bytes and a terminating zero; nothing is written
+// without room for the zero.
+TEST(DialogRules, ItemTextIsCutToTheBufferWithATerminatingZero) {
+    struct Case {
+        int max_count;
+        UINT copied;
+        std::string buffer; // after the copy, over a buffer of five '#'
+    };
+    const Case cases[] = {
+        {-1, 0, "#####"},
+        {0, 0, "#####"},
+        {1, 0, std::string("\0####", 5)},
+        {3, 2, std::string("ab\0##", 5)},
+        {4, 3, std::string("abc\0#", 5)},
+        {5, 3, std::string("abc\0#", 5)},
+    };
+    for (const Case& c : cases) {
+        std::string buffer(5, '#');
+        EXPECT_EQ(copy_item_text("abc", buffer.data(), c.max_count), c.copied) << c.max_count;
+        EXPECT_EQ(buffer, c.buffer) << c.max_count;
+    }
+    std::string buffer(5, '#');
+    EXPECT_EQ(copy_item_text(std::string("a\0b", 3), buffer.data(), 5), 3u)
+        << "a zero inside the text is copied like any byte";
+    EXPECT_EQ(buffer, std::string("a\0b\0#", 5));
+}
+
+TEST(DialogRules, RadioButtonsGroupFromOneWsGroupToTheNext) {
+    const DialogTemplate dialog{101,
+                                "",
+                                main_dialog,
+                                100,
+                                100,
+                                "Arial",
+                                9,
+                                false,
+                                {
+                                    {1, "BUTTON", "", default_push_button, 0, 0, 1, 1},
+                                    {2, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+                                    {3, "BUTTON", "", auto_radio | WS_DISABLED, 0, 0, 1, 1},
+                                    {4, "BUTTON", "", group_box | WS_GROUP, 0, 0, 1, 1},
+                                    {5, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+                                    {6, "EDIT", "", matrix_edit, 0, 0, 1, 1},
+                                    {7, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+                                    {8, "BUTTON", "", auto_radio | WS_GROUP, 0, 0, 1, 1},
+                                    {9, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+                                }};
+    const std::vector<int> first{2, 3};
+    const std::vector<int> second{5, 7};
+    const std::vector<int> third{8, 9};
+    EXPECT_EQ(radio_group(dialog, 1), first);
+    EXPECT_EQ(radio_group(dialog, 2), first);
+    EXPECT_EQ(radio_group(dialog, 3), first);
+    EXPECT_EQ(radio_group(dialog, 5), second);
+    EXPECT_EQ(radio_group(dialog, 7), second);
+    EXPECT_EQ(radio_group(dialog, 8), third);
+    EXPECT_EQ(radio_group(dialog, 10), std::vector<int>{});
+
+    DialogTemplate without_groups = dialog;
+    for (ControlTemplate& control : without_groups.controls)
+        control.style &= ~WS_GROUP;
+    EXPECT_EQ(radio_group(without_groups, 2), (std::vector<int>{2, 3, 5, 7, 8, 9}));
+    EXPECT_TRUE(is_auto_radio_button(dialog.controls[1]));
+    EXPECT_FALSE(is_auto_radio_button(dialog.controls[5]));
+}
+
+} // namespace

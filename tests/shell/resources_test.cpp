@@ -1,0 +1,136 @@
+// Each calculator's dialog template: caption, style, size, font and its controls in template
+// order, as its program finds it by the resource id IDD_MAIN.
+#include "detcalc.h"
+#include "dialog_rules.h"
+#include "invcalc.h"
+#include "matops.h"
+#include "program_tests.h"
+#include "rankcalc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The style words, from the Windows flags themselves.
+constexpr DWORD shown = WS_CHILD | WS_VISIBLE;
+constexpr DWORD default_button = shown | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD button = shown | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD group = shown | BS_GROUPBOX;
+constexpr DWORD flat_group = group | BS_FLAT;
+constexpr DWORD edit = shown | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE |
+                       ES_AUTOHSCROLL | ES_WANTRETURN;
+constexpr DWORD radio = shown | BS_AUTORADIOBUTTON; // one group, no tab stop
+constexpr DWORD main_frame =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
+
+struct ProgramDialog {
+    const char* name;
+    const Program& program;
+    DialogTemplate expected; // texts in UTF-8
+};
+
+void PrintTo(const ProgramDialog& dialog, std::ostream* out) {
+    *out << dialog.name;
+}
+
+class Resources : public testing::TestWithParam<ProgramDialog> {};
+
+TEST_P(Resources, MainDialogTemplate) {
+    const Program& program = GetParam().program;
+    const HINSTANCE instance = resource_instance(nullptr, program.main_dialog);
+    EXPECT_EQ(find_dialog_template(instance, MAKEINTRESOURCEA(IDD_MAIN + 1)), nullptr);
+    const DialogTemplate* t = find_dialog_template(instance, MAKEINTRESOURCEA(IDD_MAIN));
+    ASSERT_NE(t, nullptr);
+    expect_dialog_template(*t, GetParam().expected);
+}
+
+const ProgramDialog program_dialogs[] = {
+    {"detcalc",
+     detcalc::program,
+     {101,
+      "分数列式计算器v1.1",
+      main_frame | WS_MINIMIZEBOX,
+      205,
+      135,
+      "Arial",
+      9,
+      true,
+      {
+          {1000, "BUTTON", "计算", default_button, 158, 37, 36, 15},
+          {1004, "EDIT", "", edit | ES_AUTOVSCROLL, 16, 17, 122, 102},
+          {-1, "BUTTON", "输入行列式", group, 8, 7, 138, 119},
+          {1002, "BUTTON", "使用说明", default_button, 158, 103, 36, 12},
+      }}},
+    {"invcalc",
+     invcalc::program,
+     {101,
+      "逆矩阵计算器v1.0",
+      main_frame | WS_MINIMIZEBOX,
+      231,
+      158,
+      "宋体",
+      10,
+      false,
+      {
+          {1000, "BUTTON", "计算", default_button, 165, 36, 43, 17},
+          {-1, "BUTTON", "输入原矩阵", group, 17, 14, 134, 129},
+          {1004, "EDIT", "", edit, 22, 26, 124, 112},
+          {1005, "BUTTON", "使用说明", button, 166, 111, 43, 14},
+      }}},
+    // No minimise box.
+    {"matops",
+     matops::program,
+     {101,
+      "矩阵基本运算器v1.0",
+      main_frame,
+      328,
+      192,
+      "宋体",
+      9,
+      false,
+      {
+          {1000, "BUTTON", "计算", default_button, 261, 163, 50, 17},
+          {-1, "BUTTON", "矩阵2", flat_group, 187, 23, 124, 124},
+          {1004, "EDIT", "", edit, 195, 36, 108, 103},
+          {1006, "EDIT", "", edit, 25, 36, 110, 105},
+          {-1, "BUTTON", "矩阵1", flat_group, 17, 23, 124, 124},
+          {1007, "BUTTON", "加法", radio, 149, 59, 30, 8},
+          {1008, "BUTTON", "减法", radio, 149, 76, 30, 8},
+          {1009, "BUTTON", "数乘", radio, 149, 107, 32, 8},
+          {1011, "BUTTON", "乘法", radio, 149, 92, 29, 8},
+      }}},
+    {"rankcalc",
+     rankcalc::program,
+     {101,
+      "矩阵求秩v1.0",
+      main_frame | WS_MINIMIZEBOX,
+      276,
+      161,
+      "宋体",
+      9,
+      false,
+      {
+          {1000, "BUTTON", "计算", default_button, 201, 30, 48, 19},
+          {-1, "BUTTON", "输入矩阵", group, 16, 11, 152, 136},
+          {1004, "EDIT", "", edit, 23, 22, 137, 119},
+          {1005, "BUTTON", "秩", radio, 206, 88, 34, 11},
+          {1006, "BUTTON", "特征值", radio | WS_DISABLED, 206, 107, 39, 8},
+      }}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, Resources, testing::ValuesIn(program_dialogs), RowName());
+
+TEST(Resources, ControlIdentifiers) {
+    EXPECT_EQ(ID_CALCULATE, 1000);
+    EXPECT_EQ(ID_MATRIX_EDIT, 1004);
+    EXPECT_EQ(detcalc::ID_HELP_BUTTON, 1002);
+    EXPECT_EQ(detcalc::program.help_button_id, 1002);
+    EXPECT_EQ(invcalc::ID_HELP_BUTTON, 1005);
+    EXPECT_EQ(invcalc::program.help_button_id, 1005);
+    EXPECT_EQ(matops::program.help_button_id, 0);
+    EXPECT_EQ(rankcalc::program.help_button_id, 0);
+}
+
+} // namespace
