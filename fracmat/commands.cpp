@@ -35,3 +35,10 @@ std::span<const Command> commands() {
     }};
     return all;
 }
+
+const Command* find_command(std::string_view name) {
+    for (const Command& c : commands())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}

@@ -17,3 +17,6 @@ struct Command {
 };
 
 std::span<const Command> commands();
+
+// The command called `name`, or nullptr.
+const Command* find_command(std::string_view name);

@@ -73,13 +73,6 @@ std::optional<std::string> read_file(const std::string& name) {
     return content;
 }
 
-const Command* find_command(std::string_view name) {
-    for (const Command& c : commands())
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
 int run(const std::vector<std::string>& args) {
     if (args.empty())
         return usage_error("missing command");

@@ -1,4 +1,5 @@
 #include "fraction.h"
+#include "fraction_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,6 @@
 #include <string>
 
 namespace {
-
-Fraction fr(long numerator, long denominator) {
-    return {numerator, denominator};
-}
 
 struct ReductionCase {
     Fraction input;

@@ -100,10 +100,7 @@ TEST(Determinant, AgreesWithAnIndependentExactComputation) {
 
 TEST(Determinant, HostileTextGivesAResultOrAClearBox) {
     const std::string ten_thousand_digits = "9" + std::string(9999, '0');
-    const struct {
-        std::string text;
-        std::string shown;
-    } cases[] = {
+    const TypedText cases[] = {
         {std::string("\x01\x02\x7F\xFF\xFE", 5), "行列式的值为 0"},
         {ten_thousand_digits, "行列式的值为 " + ten_thousand_digits},
         {std::string(100000, ' ') + "3", "行列式的值为 3"},
@@ -111,10 +108,7 @@ TEST(Determinant, HostileTextGivesAResultOrAClearBox) {
         {std::string(50000, 'x') + std::string(50000, '/') + "1 2", "行列式的值为 0"},
     };
     CalculatorDialog dialog(detcalc::program);
-    for (const auto& c : cases) {
-        headless::type_text(dialog.handle(), ID_MATRIX_EDIT, c.text);
-        EXPECT_EQ(dialog.calculate().text, c.shown) << c.text.substr(0, 40);
-    }
+    expect_each_typed_text_shows(dialog, cases);
 }
 
 } // namespace

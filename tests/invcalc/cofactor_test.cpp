@@ -1,28 +1,11 @@
 // compute_cofactor on its own: the struck-out row and column, the repair of a zero pivot by
 // row addition, and the transposed place of the result.
 #include "cofactor.h"
+#include "fraction_literals.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace {
-
-Fraction fr(long numerator, long denominator = 1) {
-    return {numerator, denominator};
-}
-
-FractionMatrix matrix_of(std::initializer_list<std::initializer_list<Fraction>> rows) {
-    FractionMatrix m;
-    std::size_t r = 1;
-    for (const auto& row : rows) {
-        std::size_t c = 1;
-        for (const Fraction& x : row)
-            m.at(r, c++) = x;
-        ++r;
-    }
-    return m;
-}
 
 // Every cofactor of the matrix, each from a fresh copy, as the inverse calculator takes them.
 FractionMatrix all_cofactors(const FractionMatrix& matrix, std::size_t order) {

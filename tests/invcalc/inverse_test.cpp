@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -160,10 +159,7 @@ TEST(Inverse, TimesTheMatrixGivesTheIdentityForRandomRegularMatrices) {
 // What no user would type still ends in a clear box or an exact result.
 TEST(Inverse, HostileTextGivesAResultOrAClearBox) {
     const std::string huge = "9" + std::string(3000, '0');
-    const struct {
-        std::string rows;
-        std::string shown;
-    } cases[] = {
+    const TypedText cases[] = {
         {huge, "1/" + huge + " \n"},
         {"-" + huge + "/7", "-7/" + huge + " \n"},
         {"1,5 a3\r\n\t4.5 --2", "2/165 1/55 \n3/11 -1/11 \n"},
@@ -174,17 +170,12 @@ TEST(Inverse, HostileTextGivesAResultOrAClearBox) {
         {std::string(5000, '-') + "3", "-1/3 \n"},
     };
     CalculatorDialog dialog(invcalc::program);
-    for (const auto& c : cases) {
-        headless::type_text(dialog.handle(), ID_MATRIX_EDIT, c.rows);
-        EXPECT_EQ(dialog.calculate().text, c.shown) << c.rows.substr(0, 40);
-    }
+    expect_each_typed_text_shows(dialog, cases);
 }
 
 TEST(Inverse, FracmatPrintsTheSameBox) {
-    const auto all = commands();
-    const auto inv =
-        std::find_if(all.begin(), all.end(), [](const Command& c) { return c.name == "inv"; });
-    ASSERT_NE(inv, all.end());
+    const Command* inv = find_command("inv");
+    ASSERT_NE(inv, nullptr);
     EXPECT_EQ(inv->inputs, 1u);
     const std::string texts[] = {"1 2\r\n3 4"};
     const ResultBox shown = inv->run(texts);
@@ -196,7 +187,7 @@ TEST(Inverse, FracmatPrintsTheSameBox) {
 
 // The result box has no owner, so the dialog stays usable while it is open: a press made then
 // runs to its end inside the box and shows its own result, and the first is not disturbed.
-TEST(InvcalcFrame, APressWhileTheResultBoxIsOpenRunsInsideIt) {
+TEST(Inverse, APressWhileTheResultBoxIsOpenRunsInsideIt) {
     HWND dialog = nullptr;
     int presses_inside = 0;
     const std::vector<ShownBox> boxes =

@@ -1,6 +1,7 @@
 // The elimination and the rank count on their own, for the matrices the calculator never
 // hands them (a zero denominator is refused before), and the rank count's own cases.
 #include "elimination.h"
+#include "fraction_literals.h"
 #include "matrix_rank.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,6 @@
 #include <vector>
 
 namespace {
-
-Fraction fr(long numerator, long denominator = 1) {
-    return {numerator, denominator};
-}
-
-FractionMatrix matrix_of(const std::vector<std::vector<Fraction>>& rows) {
-    FractionMatrix m;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            m.at(r + 1, c + 1) = rows[r][c];
-    return m;
-}
 
 TEST(EliminateMatrix, EndsTheStepWhenTheRepairedPivotIsStillZero) {
     // 0/0 plus anything stays 0/0: clearing row 2 with it would wipe that row out.

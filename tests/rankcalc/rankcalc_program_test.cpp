@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 using namespace rankcalc;
@@ -36,10 +34,8 @@ TEST(RankProgram, APressWhileTheResultBoxIsOpenRunsToItsOwnEnd) {
 }
 
 TEST(RankProgram, FracmatRankPrintsWhatTheBoxShowsWithTheRankChosen) {
-    const auto all = commands();
-    const auto rank =
-        std::find_if(all.begin(), all.end(), [](const Command& c) { return c.name == "rank"; });
-    ASSERT_NE(rank, all.end());
+    const Command* rank = find_command("rank");
+    ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->inputs, 1u);
     RankDialog dialog;
     for (const char* rows : {"1 2\n3 4", "1/3 1/2\n1/4 1/5\n2 2", "", "1 2\n3 4/0"}) {

@@ -46,6 +46,21 @@ inline std::string rows_of_ones(std::size_t rows, std::size_t columns) {
     return text;
 }
 
+// A text typed into the matrix edit box just as it stands, and what the box it brings up shows.
+struct TypedText {
+    std::string typed; // bytes, line breaks as they are
+    std::string shown; // UTF-8
+};
+
+// Types each text into ID_MATRIX_EDIT in turn and presses Calculate.
+inline void expect_each_typed_text_shows(CalculatorDialog& dialog,
+                                         std::span<const TypedText> cases) {
+    for (const TypedText& c : cases) {
+        headless::type_text(dialog.handle(), ID_MATRIX_EDIT, c.typed);
+        EXPECT_EQ(dialog.calculate().text, c.shown) << c.typed.substr(0, 40);
+    }
+}
+
 // The name of a row of a table of test cases, for INSTANTIATE_TEST_SUITE_P: its `name`.
 struct RowName {
     template <class Row> std::string operator()(const testing::TestParamInfo<Row>& row) const {
