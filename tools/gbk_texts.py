@@ -40,23 +40,24 @@ def literal(text):
     return '"' + "".join("\\x%02X" % b for b in data) + '"'
 
 
+def write_generated(path, source, namespace, before, declarations, after=""):
+    """A generated file: the notice, `before`, the declarations in `namespace`, `after`."""
+    with open(path, "w", encoding="ascii") as out:
+        out.write(f"// Generated from {source.rsplit('/', 1)[-1]}; do not edit.\n{before}")
+        out.write(f"namespace {namespace} {{\n")
+        out.writelines(declarations)
+        out.write(f"}} // namespace {namespace}\n{after}")
+
+
 def main():
     source, header_out, cpp_out, namespace, version = sys.argv[1:6]
     texts = [(name, text.replace("@VERSION@", version)) for name, text in parse(source)]
     guard = f"GENERATED_{namespace.upper()}_TEXTS_H"
-    with open(header_out, "w", encoding="ascii") as h:
-        h.write(f"// Generated from {source.rsplit('/', 1)[-1]}; do not edit.\n")
-        h.write(f"#ifndef {guard}\n#define {guard}\n\nnamespace {namespace} {{\n")
-        for name, _ in texts:
-            h.write(f"extern const char {name}[];\n")
-        h.write(f"}} // namespace {namespace}\n\n#endif\n")
+    write_generated(header_out, source, namespace, f"#ifndef {guard}\n#define {guard}\n\n",
+                    [f"extern const char {name}[];\n" for name, _ in texts], "\n#endif\n")
     include = header_out.rsplit("/", 1)[-1]
-    with open(cpp_out, "w", encoding="ascii") as c:
-        c.write(f'// Generated from {source.rsplit("/", 1)[-1]}; do not edit.\n#include "{include}"\n\n')
-        c.write(f"namespace {namespace} {{\n")
-        for name, text in texts:
-            c.write(f"extern const char {name}[] = {literal(text)};\n")
-        c.write(f"}} // namespace {namespace}\n")
+    write_generated(cpp_out, source, namespace, f'#include "{include}"\n\n',
+                    [f"extern const char {name}[] = {literal(text)};\n" for name, text in texts])
 
 
 if __name__ == "__main__":

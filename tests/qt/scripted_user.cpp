@@ -28,24 +28,34 @@ bool ScriptedUser::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ScriptedUser::play_dialog(QPointer<TemplateDialog> dialog) {
-    if (dialog.isNull() || !dialog->isVisible())
+namespace {
+
+// The user's turn at a window still on screen: `act` once it is exposed, then `dismiss` if the
+// window is still there and showing.
+template <class Window>
+void act_then_dismiss(const QPointer<Window>& window, const std::function<void(Window&)>& act,
+                      const std::function<void(const QPointer<Window>&)>& dismiss) {
+    if (window.isNull() || !window->isVisible())
         return;
-    if (QTest::qWaitForWindowExposed(dialog) && on_dialog)
-        on_dialog(*dialog);
-    if (!dialog.isNull() && dialog->isVisible())
-        dialog->close();
-    if (!dialog.isNull() && dialog->isVisible())
-        dialog->end(0); // a procedure that ignores WM_CLOSE must not hang the test
+    if (QTest::qWaitForWindowExposed(window) && act)
+        act(*window);
+    if (!window.isNull() && window->isVisible())
+        dismiss(window);
+}
+
+} // namespace
+
+void ScriptedUser::play_dialog(QPointer<TemplateDialog> dialog) {
+    act_then_dismiss<TemplateDialog>(dialog, on_dialog, [](const QPointer<TemplateDialog>& d) {
+        d->close();
+        if (!d.isNull() && d->isVisible())
+            d->end(0); // a procedure that ignores WM_CLOSE must not hang the test
+    });
 }
 
 void ScriptedUser::answer_box(QPointer<QMessageBox> box) {
-    if (box.isNull() || !box->isVisible())
-        return;
-    if (QTest::qWaitForWindowExposed(box) && while_box_open)
-        while_box_open(*box);
-    if (!box.isNull() && box->isVisible())
-        box->done(QMessageBox::Ok);
+    act_then_dismiss<QMessageBox>(box, while_box_open,
+                                  [](const QPointer<QMessageBox>& b) { b->done(QMessageBox::Ok); });
 }
 
 QPoint centre_in_dialog(const TemplateDialog& dialog, int id) {
