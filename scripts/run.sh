@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds one calculator and starts it in a window:
 #   scripts/run.sh [detcalc|invcalc|matops|rankcalc]    (default detcalc)
-# Missing Debian packages are installed first (scripts/packages/*.txt).
+# Missing Debian packages are installed first: only what building and running a calculator
+# needs (scripts/packages/core.txt and qt.txt), not the test or screenshot tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,8 @@ detcalc | invcalc | matops | rankcalc) ;;
 esac
 
 scripts/install-deps.sh core qt
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRACMAT_TESTS=OFF \
+  -DFRACMAT_BENCHMARKS=OFF
 cmake --build build/release --target "$program"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

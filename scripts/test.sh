@@ -16,10 +16,11 @@ run_suite() { # build-dir, cmake options...
 }
 
 echo "== build and tests"
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRACMAT_TESTS=ON -DFRACMAT_BENCHMARKS=ON
 echo "== tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFRACMAT_SANITIZE=ON -DFRACMAT_BENCHMARKS=OFF
+  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFRACMAT_SANITIZE=ON -DFRACMAT_TESTS=ON \
+  -DFRACMAT_BENCHMARKS=OFF
 
 for suite in scripts/test.d/*.sh; do
   [[ -e "$suite" ]] || continue
