@@ -8,6 +8,13 @@ namespace {
 std::string entry_text(std::mt19937& random, EntryKind kind) {
     if (kind == EntryKind::small_integers)
         return std::to_string(std::uniform_int_distribution<int>(-9, 9)(random));
+    if (kind == EntryKind::big_fractions) {
+        std::uniform_int_distribution<long long> ten_digits(1'000'000'000, 9'999'999'999);
+        const long long numerator = ten_digits(random);
+        const bool negative = random() % 2 == 1;
+        return (negative ? "-" : "") + std::to_string(numerator) + "/" +
+               std::to_string(ten_digits(random));
+    }
     const int numerator = std::uniform_int_distribution<int>(-99, 99)(random);
     const int denominator = std::uniform_int_distribution<int>(1, 99)(random);
     return std::to_string(numerator) + "/" + std::to_string(denominator);

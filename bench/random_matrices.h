@@ -8,6 +8,7 @@
 enum class EntryKind {
     small_integers, // integers in [-9, 9]
     fractions,      // a/b with |a| <= 99 and 1 <= b <= 99
+    big_fractions,  // a/b with 10-digit a (either sign) and b
 };
 
 // The edit text of an order x columns matrix, rows separated by CR LF.

@@ -1,11 +1,12 @@
-// The elimination step is where the calculators spend their time. With b/k formed once per
-// row, t - (b/k) p = (kept tn pd - taken pn td) / (kept td pd), which is the update's
+// The elimination step is where the eliminations spend their time. With b/v formed once per
+// row, t - (b/v) p = (kept tn pd - taken pn td) / (kept td pd), which is the update's
 // numerator and denominator divided by the positive common factor of kept and taken: the same
 // value, the same sign in the denominator, and so the same members once reduced. Where the
 // members fit in 64 bits the products mostly fit in 128, and native arithmetic does the work
 // without the big-integer calls; larger values go through GMP with scratch numbers that keep
 // their storage from one update to the next.
-#include "fraction.h"
+#include "elimination_update.h"
+
 #include "native_arithmetic.h"
 
 using native::Wide;
@@ -61,13 +62,14 @@ void big_update(const mpz_class& kept, const mpz_class& taken, Fraction& t, cons
 }
 
 // kept / taken over their greatest common divisor in native arithmetic, when everything fits.
-std::optional<native::WideFraction> native_factor(const Fraction& b, const Fraction& k) {
+std::optional<native::WideFraction> native_factor(const Fraction& b, const Fraction& pivot) {
     const auto bn = native::small_value(b.numerator), bd = native::small_value(b.denominator);
-    const auto kn = native::small_value(k.numerator), kd = native::small_value(k.denominator);
-    if (!bn || !bd || !kn || !kd)
+    const auto vn = native::small_value(pivot.numerator);
+    const auto vd = native::small_value(pivot.denominator);
+    if (!bn || !bd || !vn || !vd)
         return std::nullopt;
-    const auto kept = native::product({*kn, *bd});
-    const auto taken = native::product({*bn, *kd});
+    const auto kept = native::product({*vn, *bd});
+    const auto taken = native::product({*bn, *vd});
     if (!kept || !taken)
         return std::nullopt;
     return native::reduced(*kept, *taken);
@@ -75,13 +77,13 @@ std::optional<native::WideFraction> native_factor(const Fraction& b, const Fract
 
 } // namespace
 
-EliminationStep::EliminationStep(const Fraction& b, const Fraction& k) {
-    if (const auto factor = native_factor(b, k)) {
+EliminationStep::EliminationStep(const Fraction& b, const Fraction& pivot) {
+    if (const auto factor = native_factor(b, pivot)) {
         native::assign(kept_, factor->numerator);
         native::assign(taken_, factor->denominator);
     } else {
-        kept_ = k.numerator * b.denominator;
-        taken_ = b.numerator * k.denominator;
+        kept_ = pivot.numerator * b.denominator;
+        taken_ = b.numerator * pivot.denominator;
         const mpz_class common = gcd(kept_, taken_);
         if (common > 1) {
             mpz_divexact(kept_.get_mpz_t(), kept_.get_mpz_t(), common.get_mpz_t());
@@ -102,9 +104,9 @@ void EliminationStep::apply(Fraction& t, const Fraction& p) const {
     big_update(kept_, taken_, t, p);
 }
 
-Fraction elimination_update(const Fraction& t, const Fraction& b, const Fraction& k,
+Fraction elimination_update(const Fraction& t, const Fraction& b, const Fraction& pivot,
                             const Fraction& p) {
     Fraction result = t;
-    EliminationStep(b, k).apply(result, p);
+    EliminationStep(b, pivot).apply(result, p);
     return result;
 }

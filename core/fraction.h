@@ -5,8 +5,6 @@
 
 #include <gmpxx.h>
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 struct Fraction {
@@ -27,26 +25,6 @@ enum class SignRule { by_magnitude, positive_only };
 // when |bound| >= 2, positive only when bound >= 2. A zero in the other member divides the
 // bound down to 1 (keeping its sign).
 void reduce_fraction(Fraction& f, Bound bound, SignRule rule);
-
-// t - (b / k) * p as one fraction: numerator kn*tn*pd*bd - pn*td*bn*kd, denominator
-// kn*td*pd*bd (its sign left where the product puts it), 0/1 for a zero numerator,
-// then reduced numerator-bounded by magnitude.
-Fraction elimination_update(const Fraction& t, const Fraction& b, const Fraction& k,
-                            const Fraction& p);
-
-// elimination_update along one row, where b and k stay the same: their part of the products
-// is formed once, over its common factor, and each update is written over t so that t's
-// storage is reused. The results are exactly elimination_update's.
-class EliminationStep {
-  public:
-    EliminationStep(const Fraction& b, const Fraction& k);
-    void apply(Fraction& t, const Fraction& p) const;
-
-  private:
-    mpz_class kept_;  // kn * bd, the factor of t, over gcd(kn * bd, bn * kd)
-    mpz_class taken_; // bn * kd, the factor of p, over the same
-    std::optional<std::int64_t> small_kept_, small_taken_; // the same when they fit in 64 bits
-};
 
 // product *= x, then reduced denominator-bounded by magnitude.
 void multiply_fraction(Fraction& product, const Fraction& x);

@@ -1,7 +1,7 @@
 #include "determinant_calculation.h"
 
 #include "detcalc_texts.h"
-#include "determinant.h"
+#include "exact_engine.h"
 
 ResultBox calculate_determinant(std::string_view edit_text) {
     MatrixReading reading = read_matrix_text(working_text(edit_text));
@@ -10,6 +10,6 @@ ResultBox calculate_determinant(std::string_view edit_text) {
     const std::size_t order = reading.rows;
     if (auto refusal = refuse_zero_denominator(reading.matrix, order, order))
         return *refusal;
-    const Fraction determinant = compute_determinant(reading.matrix, order);
+    const Fraction determinant = exact_determinant(reading.matrix, order);
     return result_box(BoxOwner::dialog, detcalc_texts::result_prefix + fraction_text(determinant));
 }

@@ -1,5 +1,7 @@
 #include "matrix_operations.h"
 
+#include "exact_engine.h"
+
 namespace {
 
 // Everything the calculator produces is reduced this way: a denominator below 2 leaves the
@@ -43,22 +45,9 @@ void add_matrices(MatrixOperands& operands) {
 }
 
 void multiply_matrices(MatrixOperands& operands) {
-    // The product needs every entry of the left matrix's row until its last column is done,
-    // so it is built aside and copied in at the end.
-    FractionMatrix product_matrix;
-    for (std::size_t i = 1; i <= operands.rows_left; ++i)
-        for (std::size_t j = 1; j <= operands.cols_right; ++j) {
-            Fraction accumulator;
-            for (std::size_t k = 1; k <= operands.cols_left; ++k) {
-                accumulator =
-                    add_fraction_unreduced(accumulator, unreduced_product(operands.left.at(i, k),
-                                                                          operands.right.at(k, j)));
-                if (accumulator.is_zero())
-                    accumulator.denominator = 1;
-                reduce_result(accumulator);
-            }
-            product_matrix.at(i, j) = std::move(accumulator);
-        }
+    // Entries past the product's size keep what they held, as in the left matrix.
+    FractionMatrix product_matrix = exact_product(
+        operands.left, operands.rows_left, operands.cols_left, operands.right, operands.cols_right);
     for (std::size_t i = 1; i <= operands.rows_left; ++i)
         for (std::size_t j = 1; j <= operands.cols_right; ++j)
             operands.left.at(i, j) = std::move(product_matrix.at(i, j));

@@ -1,6 +1,7 @@
 #include "matrix_rank.h"
 
-#include "determinant.h"
+#include "elimination_update.h"
+#include "row_elimination.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long fuzz run: RUNS executions of each of the five fuzz targets (default 2,000,000, ten
+# The long fuzz run: RUNS executions of each of the six fuzz targets (default 2,000,000, twelve
 # million in all), going on from the corpus kept in build/fuzz-long. A failing input is left in
 # build/fuzz-long/artifacts, to become a regression case of the ordinary tests.
 # usage: scripts/fuzz-long.sh [RUNS [libFuzzer options...]]

@@ -1,3 +1,4 @@
+#include "elimination_update.h"
 #include "fraction.h"
 #include "fraction_literals.h"
 

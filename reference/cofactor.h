@@ -1,4 +1,4 @@
-// One cofactor of the inverse calculator's adjugate.
+// One cofactor of the adjugate, by its own elimination of the minor.
 #pragma once
 
 #include "fraction_matrix.h"

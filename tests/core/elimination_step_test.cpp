@@ -1,7 +1,7 @@
-// The elimination update as the inverse calculator runs it n^2 times: native arithmetic where
+// The elimination update as every elimination runs it along a row: native arithmetic where
 // the members fit, GMP beyond. Both must give exactly the members of the literal formula,
 // above all around the edges of 64 and 128 bits where the work changes hands.
-#include "fraction.h"
+#include "elimination_update.h"
 
 #include <gtest/gtest.h>
 

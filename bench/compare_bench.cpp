@@ -1,0 +1,180 @@
+// This project beside FLINT on the same matrices: BM_<op>_<case>_<contender>, with op det, inv
+// or mul; case int20 (integers in [-9, 9]), frac20 and frac10 (a/b with |a| <= 99,
+// 1 <= b <= 99) or big20 (10-digit numerators and denominators); contender ours (the exact
+// engine, from the matrix as read to the result), press (the calculator from the edit text to
+// the box text), flint (fmpq_mat) or reference (the elimination the tests hold the engine to).
+#include "determinant_calculation.h"
+#include "elimination_reference.h"
+#include "exact_engine.h"
+#include "inverse_calculation.h"
+#include "matrix_operation_calculation.h"
+#include "matrix_text.h"
+#include "random_matrices.h"
+
+#include <benchmark/benchmark.h>
+#include <flint/fmpq_mat.h>
+
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t seed = 20261216;
+
+struct Case {
+    const char* name;
+    std::size_t order;
+    EntryKind kind;
+};
+
+constexpr Case cases[] = {{"int20", 20, EntryKind::small_integers},
+                          {"frac20", 20, EntryKind::fractions},
+                          {"frac10", 10, EntryKind::fractions},
+                          {"big20", 20, EntryKind::big_fractions}};
+
+// The two operands of every case: the first for det and inv, both for mul.
+struct Operands {
+    std::string left_text, right_text;
+    FractionMatrix left, right;
+    std::size_t order;
+};
+
+Operands operands_of(const Case& c) {
+    Operands o{random_matrix_text(c.order, c.order, c.kind, seed),
+               random_matrix_text(c.order, c.order, c.kind, seed + 1),
+               {},
+               {},
+               c.order};
+    o.left = read_matrix_text(working_text(o.left_text)).matrix;
+    o.right = read_matrix_text(working_text(o.right_text)).matrix;
+    return o;
+}
+
+class FlintMatrix {
+  public:
+    FlintMatrix(const FractionMatrix& m, std::size_t order) {
+        const auto n = static_cast<slong>(order);
+        fmpq_mat_init(matrix_, n, n);
+        for (slong r = 0; r < n; ++r)
+            for (slong c = 0; c < n; ++c) {
+                const Fraction& f =
+                    m.at(static_cast<std::size_t>(r + 1), static_cast<std::size_t>(c + 1));
+                fmpq* entry = fmpq_mat_entry(matrix_, r, c);
+                fmpz_set_mpz(fmpq_numref(entry), f.numerator.get_mpz_t());
+                fmpz_set_mpz(fmpq_denref(entry), f.denominator.get_mpz_t());
+                fmpq_canonicalise(entry);
+            }
+    }
+    explicit FlintMatrix(std::size_t order) {
+        fmpq_mat_init(matrix_, static_cast<slong>(order), static_cast<slong>(order));
+    }
+    FlintMatrix(const FlintMatrix&) = delete;
+    FlintMatrix& operator=(const FlintMatrix&) = delete;
+    ~FlintMatrix() { fmpq_mat_clear(matrix_); }
+    fmpq_mat_struct* get() { return matrix_; }
+
+  private:
+    fmpq_mat_t matrix_;
+};
+
+// Each contender of this project is one computation on the operands, timed as a whole.
+template <auto compute> void timed(benchmark::State& state, const Operands& o) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compute(o));
+}
+
+Fraction det_ours(const Operands& o) {
+    return exact_determinant(o.left, o.order);
+}
+std::optional<FractionMatrix> inv_ours(const Operands& o) {
+    return exact_inverse(o.left, o.order);
+}
+FractionMatrix mul_ours(const Operands& o) {
+    return exact_product(o.left, o.order, o.order, o.right, o.order);
+}
+
+ResultBox det_press(const Operands& o) {
+    return calculate_determinant(o.left_text);
+}
+ResultBox inv_press(const Operands& o) {
+    return calculate_inverse(o.left_text);
+}
+ResultBox mul_press(const Operands& o) {
+    return calculate_matrix_operation(o.left_text, o.right_text, choice_of(Operation::multiply));
+}
+
+Fraction det_reference(const Operands& o) {
+    return determinant_by_elimination(o.left, o.order);
+}
+std::optional<FractionMatrix> inv_reference(const Operands& o) {
+    return inverse_by_cofactors(o.left, o.order);
+}
+FractionMatrix mul_reference(const Operands& o) {
+    return product_by_sums(o.left, o.order, o.order, o.right, o.order);
+}
+
+void det_flint(benchmark::State& state, const Operands& o) {
+    FlintMatrix a(o.left, o.order);
+    fmpq_t determinant;
+    fmpq_init(determinant);
+    for (auto _ : state)
+        fmpq_mat_det(determinant, a.get());
+    fmpq_clear(determinant);
+}
+void inv_flint(benchmark::State& state, const Operands& o) {
+    FlintMatrix a(o.left, o.order), inverse(o.order);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fmpq_mat_inv(inverse.get(), a.get()));
+}
+void mul_flint(benchmark::State& state, const Operands& o) {
+    FlintMatrix a(o.left, o.order), b(o.right, o.order), product(o.order);
+    for (auto _ : state)
+        fmpq_mat_mul(product.get(), a.get(), b.get());
+}
+
+using Contender = void (*)(benchmark::State&, const Operands&);
+
+struct Op {
+    const char* name;
+    Contender ours, press, flint, reference;
+};
+
+constexpr Op ops[] = {{"det", timed<det_ours>, timed<det_press>, det_flint, timed<det_reference>},
+                      {"inv", timed<inv_ours>, timed<inv_press>, inv_flint, timed<inv_reference>},
+                      {"mul", timed<mul_ours>, timed<mul_press>, mul_flint, timed<mul_reference>}};
+
+// The reference's inverse takes seconds to minutes beyond small fractions at 10 x 10.
+bool reference_finishes(const Op& op, const Case& c) {
+    return std::string(op.name) != "inv" || std::string(c.name) == "int20" ||
+           std::string(c.name) == "frac10";
+}
+
+void register_all() {
+    static std::vector<Operands> operands;
+    operands.reserve(std::size(cases));
+    for (const Case& c : cases)
+        operands.push_back(operands_of(c));
+    for (const Op& op : ops)
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Operands& o = operands[i];
+            const std::string prefix = std::string("BM_") + op.name + "_" + cases[i].name + "_";
+            const auto add = [&](const char* contender, Contender run) {
+                benchmark::RegisterBenchmark((prefix + contender).c_str(), run, o)
+                    ->Unit(benchmark::kMillisecond);
+            };
+            add("ours", op.ours);
+            add("press", op.press);
+            add("flint", op.flint);
+            if (reference_finishes(op, cases[i]))
+                add("reference", op.reference);
+        }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    register_all();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The determinant, inverse and product of matrices of fractions, exactly, in O(n^3) word
+// operations per prime: the matrices are cleared of denominators, worked modulo word-size
+// primes and rebuilt by Chinese remaindering up to Hadamard's bound. Every result is in lowest
+// terms with a positive denominator, so its text is the one any exact method would give.
+// Every denominator read must be non-zero.
+#pragma once
+
+#include "fraction_matrix.h"
+
+#include <cstddef>
+#include <optional>
+
+// The determinant of rows and columns 1..order.
+Fraction exact_determinant(const FractionMatrix& matrix, std::size_t order);
+
+// The inverse of rows and columns 1..order; nothing when the determinant is zero.
+std::optional<FractionMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order);
+
+// The rows x columns product of left (rows x inner) and right (inner x columns).
+FractionMatrix exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                             const FractionMatrix& right, std::size_t columns);

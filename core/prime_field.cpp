@@ -1,0 +1,117 @@
+#include "prime_field.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+// 2^64 mod p doubled `times` times.
+std::uint64_t doubled(std::uint64_t value, int times, std::uint64_t prime) {
+    for (int i = 0; i < times; ++i) {
+        value <<= 1; // no overflow: value < p < 2^62
+        if (value >= prime)
+            value -= prime;
+    }
+    return value;
+}
+
+// Miller-Rabin with bases known to decide every number below 2^64.
+bool is_prime(std::uint64_t n) {
+    for (std::uint64_t small : {3u, 5u, 7u, 11u, 13u, 17u, 19u, 23u, 29u, 31u, 37u})
+        if (n % small == 0)
+            return n == small;
+    const PrimeField field(n);
+    std::uint64_t odd_part = n - 1;
+    int twos = 0;
+    while (odd_part % 2 == 0) {
+        odd_part /= 2;
+        ++twos;
+    }
+    const std::uint64_t minus_one = field.negate(field.one());
+    for (std::uint64_t base : {2u, 325u, 9375u, 28178u, 450775u, 9780504u, 1795265022u}) {
+        std::uint64_t x = field.power(field.from_word(base % n), odd_part);
+        if (x == 0 || x == field.one() || x == minus_one)
+            continue;
+        bool witness = true;
+        for (int i = 1; i < twos && witness; ++i) {
+            x = field.multiply(x, x);
+            witness = x != minus_one;
+        }
+        if (witness)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PrimeField::PrimeField(std::uint64_t prime) : prime_(prime) {
+    // Newton's iteration doubles the correct low bits of p^-1 mod 2^64 each time.
+    std::uint64_t inverse = prime;
+    for (int i = 0; i < 6; ++i)
+        inverse *= 2 - prime * inverse;
+    inverse_of_prime_ = inverse;
+    one_ = (0 - prime) % prime;
+    r_squared_ = doubled(one_, 64, prime);
+    limb_base_ = doubled(one_, GMP_NUMB_BITS, prime);
+}
+
+std::uint64_t PrimeField::power(std::uint64_t a, std::uint64_t exponent) const {
+    std::uint64_t result = one_;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1)
+            result = multiply(result, a);
+        a = multiply(a, a);
+    }
+    return result;
+}
+
+std::uint64_t PrimeField::inverse(std::uint64_t a) const {
+    return power(a, prime_ - 2);
+}
+
+std::uint64_t PrimeField::dot(const std::uint64_t* x, const std::uint64_t* y, std::size_t y_stride,
+                              std::size_t length) const {
+    std::uint64_t sum = 0;
+#if defined(__SIZEOF_INT128__)
+    // Products stay below 2^124, so sixteen of them add up in 128 bits before one reduction:
+    // high * 2^64 + low over 2^64 is high + low / 2^64.
+    __extension__ using Wide = unsigned __int128;
+    for (std::size_t start = 0; start < length; start += 16) {
+        Wide products = 0;
+        const std::size_t end = std::min(length, start + 16);
+        for (std::size_t i = start; i < end; ++i)
+            products += static_cast<Wide>(x[i]) * y[i * y_stride];
+        const auto high = static_cast<std::uint64_t>(products >> 64);
+        const auto low = static_cast<std::uint64_t>(products);
+        sum = add(sum, add(multiply(high, one_), multiply(low, 1)));
+    }
+#else
+    for (std::size_t i = 0; i < length; ++i)
+        sum = add(sum, multiply(x[i], y[i * y_stride]));
+#endif
+    return sum;
+}
+
+std::uint64_t PrimeField::from_integer(const mpz_class& x) const {
+    const mpz_srcptr z = x.get_mpz_t();
+    std::uint64_t result = 0;
+    for (std::size_t i = mpz_size(z); i-- > 0;) {
+        const std::uint64_t limb = mpz_getlimbn(z, static_cast<mp_size_t>(i));
+        result = add(multiply(result, limb_base_), multiply(limb, r_squared_));
+    }
+    return mpz_sgn(z) < 0 ? negate(result) : result;
+}
+
+const PrimeField& engine_field(std::size_t index) {
+    // A deque keeps the fields where they are while it grows.
+    thread_local std::deque<PrimeField> fields;
+    while (fields.size() <= index) {
+        std::uint64_t candidate =
+            fields.empty() ? (std::uint64_t{1} << 62) - 1 : fields.back().prime() - 2;
+        while (!is_prime(candidate))
+            candidate -= 2;
+        fields.emplace_back(candidate);
+    }
+    return fields[index];
+}

@@ -1,0 +1,74 @@
+// Arithmetic modulo an odd prime below 2^62, the word-size fields in which the exact engine
+// does its eliminations. Values are kept in Montgomery form (x stands for x * 2^64 mod p), so a
+// product costs three word multiplications and no division. Only 64-bit words are assumed:
+// where the compiler has no 128-bit integers, the high half of a product is formed from 32-bit
+// halves.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class PrimeField {
+  public:
+    explicit PrimeField(std::uint64_t prime);
+
+    std::uint64_t prime() const { return prime_; }
+    std::uint64_t one() const { return one_; }
+
+    std::uint64_t add(std::uint64_t a, std::uint64_t b) const {
+        const std::uint64_t sum = a + b;
+        return sum >= prime_ ? sum - prime_ : sum;
+    }
+    std::uint64_t subtract(std::uint64_t a, std::uint64_t b) const {
+        return a >= b ? a - b : a + prime_ - b;
+    }
+    std::uint64_t negate(std::uint64_t a) const { return a == 0 ? 0 : prime_ - a; }
+
+    // a * b / 2^64 mod p, for a * b below p * 2^64: the product of two values in form is in
+    // form, and a plain word times one_ comes out reduced.
+    std::uint64_t multiply(std::uint64_t a, std::uint64_t b) const {
+        const std::uint64_t low = a * b;
+        const std::uint64_t high = high_product(a, b);
+        const std::uint64_t correction = high_product(low * inverse_of_prime_, prime_);
+        return high >= correction ? high - correction : high + prime_ - correction;
+    }
+
+    // The sum of x[i] * y[i * y_stride] over i < length, for values in form.
+    std::uint64_t dot(const std::uint64_t* x, const std::uint64_t* y, std::size_t y_stride,
+                      std::size_t length) const;
+
+    // The inverse of a non-zero value in form, in form.
+    std::uint64_t inverse(std::uint64_t a) const;
+    std::uint64_t power(std::uint64_t a, std::uint64_t exponent) const;
+
+    std::uint64_t from_word(std::uint64_t x) const { return multiply(x, r_squared_); }
+    std::uint64_t to_word(std::uint64_t a) const { return multiply(a, 1); }
+    // x mod p in form, read limb by limb from the most significant.
+    std::uint64_t from_integer(const mpz_class& x) const;
+
+    static std::uint64_t high_product(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+        __extension__ using Wide = unsigned __int128;
+        return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
+#else
+        const std::uint64_t a_low = a & 0xffffffffu, a_high = a >> 32;
+        const std::uint64_t b_low = b & 0xffffffffu, b_high = b >> 32;
+        const std::uint64_t low_low = a_low * b_low, high_low = a_high * b_low;
+        const std::uint64_t low_high = a_low * b_high, high_high = a_high * b_high;
+        const std::uint64_t middle = (low_low >> 32) + (high_low & 0xffffffffu) + low_high;
+        return high_high + (high_low >> 32) + (middle >> 32);
+#endif
+    }
+
+  private:
+    std::uint64_t prime_;
+    std::uint64_t inverse_of_prime_; // p^-1 mod 2^64
+    std::uint64_t one_;              // 2^64 mod p
+    std::uint64_t r_squared_;        // 2^128 mod p
+    std::uint64_t limb_base_;        // 2^(64 + limb bits) mod p: one limb's shift, in form
+};
+
+// The field of the i-th prime below 2^62, counting down from the largest; found once and kept.
+const PrimeField& engine_field(std::size_t index);
