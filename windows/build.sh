@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the calculators as native Windows programs (x86-64, statically linked) into one
-# folder, default build/windows/dist:
+# folder, default build/windows/dist, and packs them with a read-me and the licence into
+# build/windows/fracmat-calculators-<version>-windows-x86_64.zip:
 #   windows/build.sh [folder]
 # A Linux build writes each program's resource script from its dialog description; the MinGW
 # build compiles the programs and checks each one's resources and imports as it links it.
@@ -45,10 +46,27 @@ if [[ "${FRACMAT_WINDOWS_I686:-0}" == 1 ]]; then
 fi
 
 mkdir -p "$dist"
-for program in detcalc invcalc matops rankcalc; do
-  if [[ -f "$work/x86_64/windows/$program.exe" ]]; then
-    cp "$work/x86_64/windows/$program.exe" "$dist/"
-  fi
+programs=(detcalc invcalc matops rankcalc)
+for program in "${programs[@]}"; do
+  cp "$work/x86_64/windows/$program.exe" "$dist/"
 done
 echo "Windows programs in $dist:"
 ls "$dist"
+
+# The zip: one folder holding the programs, the read-me (Chinese and English) and the licence,
+# both as UTF-8 with a byte-order mark and CR LF line breaks, as Notepad shows them best.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/host/CMakeCache.txt")
+name=fracmat-calculators-$version-windows-x86_64
+zip_file=$work/$name.zip
+as_windows_text() { # source, target
+  { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$1"; } >"$2"
+}
+rm -rf "${work:?}/$name" "$zip_file"
+mkdir "$work/$name"
+for program in "${programs[@]}"; do
+  cp "$dist/$program.exe" "$work/$name/"
+done
+as_windows_text windows/zip-readme.txt "$work/$name/README.txt"
+as_windows_text LICENSE "$work/$name/LICENSE.txt"
+(cd "$work" && zip -q -X -r "$name.zip" "$name")
+echo "Windows zip: $zip_file"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Tries the Windows programs out under Wine (64-bit) on a virtual X display:
 #   windows/tryout.sh
-# 1. builds them (windows/build.sh);
+# 1. builds them and their zip (windows/build.sh), and unpacks the zip;
 # 2. runs the core tests, cross-built, through CTest with Wine as the emulator;
 # 3. starts each program, dismisses the start-up warning, types a matrix, presses Calculate,
 #    reads the result box back through Windows (window_texts.exe) and compares it with what
@@ -21,6 +21,14 @@ step() { # seconds, command...
 }
 
 windows/build.sh
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/host/CMakeCache.txt")
+name=fracmat-calculators-$version-windows-x86_64
+unpacked=$work/unpacked
+rm -rf "$unpacked"
+step 60 unzip -q "$work/$name.zip" -d "$unpacked"
+for file in README.txt LICENSE.txt; do
+  [[ -s "$unpacked/$name/$file" ]] || { echo "the zip lacks $file" >&2; exit 1; }
+done
 
 # Wine needs the Chinese (PRC) locale to take code page 936 as the ANSI code page.
 if ! locale -a | grep -qix 'zh_CN.utf8'; then
@@ -113,7 +121,7 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   local status_file="$work/$program.status"
   rm -f "$status_file"
   (
-    windows/wine-run.sh "$work/x86_64/windows/$program.exe" >/dev/null 2>&1
+    windows/wine-run.sh "$unpacked/$name/$program.exe" >/dev/null 2>&1
     echo $? >"$status_file"
   ) &
   local runner=$!
