@@ -18,32 +18,11 @@ rm -rf "$prefix" "$work"
 mkdir -p "$work"
 trap 'echo "Windows libraries for $arch failed; logs in $work" >&2' ERR
 
-# Debian's source package of GMP, fetched with apt through a private copy of the system's
-# Debian package sources turned into source entries, so the system's configuration stays
-# untouched. Other repositories are left out: they may publish no sources.
-fetch_gmp_source() {
-  local apt="$work/apt"
-  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-  grep -hs '^deb .*/debian' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
-    sed 's/^deb /deb-src /' >"$apt/sources.list.d/debian.list" || true
-  local file
-  for file in /etc/apt/sources.list.d/*.sources; do
-    if grep -qs '^URIs:.*/debian' "$file"; then
-      sed 's/^Types:.*$/Types: deb-src/' "$file" >"$apt/sources.list.d/$(basename "$file")"
-    fi
-  done
-  local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -q)
-  timeout 600 apt-get "${options[@]}" update >"$work/apt-update.log"
-  (cd "$work" && timeout 600 apt-get "${options[@]}" source gmp >"$work/apt-source.log" 2>&1)
-}
-
-# Debian's source leaves the manual out and regenerates the build files; the libraries need
-# neither, so the manual's makefile is dropped and only the library folders are built.
+# Debian's source package of GMP (Debian ships no MinGW build of it), with its C++ interface;
+# only the library folders are built.
 build_gmp() {
   local source
-  source=$(find "$work" -maxdepth 1 -type d -name 'gmp-*' | head -n 1)
-  sed -i 's| doc/Makefile||' "$source/configure"
+  source=$("$here/../tools/fetch-gmp-source.sh" "$work")
   local libraries="SUBDIRS=mpn mpz mpq mpf printf scanf rand cxx"
   mkdir -p "$work/gmp-build"
   (cd "$work/gmp-build" &&
@@ -64,7 +43,6 @@ build_googletest() {
 }
 
 echo "Windows libraries for $arch into $prefix"
-fetch_gmp_source
 build_gmp
 build_googletest
 touch "$prefix/.complete"

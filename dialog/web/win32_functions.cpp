@@ -1,0 +1,157 @@
+// The Windows dialog functions the calculators call, on a web page. Each function that waits
+// for the user (DialogBoxParamA, MessageBoxA) runs a message loop of its own, as on Windows:
+// it takes the user's next action from the page, with the program's stack suspended in
+// between, and delivers it, until its own dialog ends or its own box is dismissed. A press
+// made while a box without an owner is open therefore runs to its end inside that box's loop.
+#include "dialog_rules.h"
+#include "page.h"
+
+#include <functional>
+#include <list>
+#include <set>
+#include <utility>
+
+namespace {
+
+struct Dialog {
+    int number;
+    DLGPROC procedure;
+    bool ended = false;
+    INT_PTR result = 0;
+    LONG_PTR user_data = 0;
+};
+
+struct Desktop {
+    std::list<Dialog> dialogs;
+    std::set<int> dismissed_boxes;
+    int last_number = 0;
+};
+
+Desktop& desktop() {
+    static Desktop instance;
+    return instance;
+}
+
+HWND handle_of(Dialog& dialog) {
+    return reinterpret_cast<HWND>(&dialog);
+}
+
+Dialog* dialog_of(HWND handle) {
+    for (Dialog& d : desktop().dialogs)
+        if (handle_of(d) == handle)
+            return &d;
+    return nullptr;
+}
+
+Dialog* dialog_numbered(int number) {
+    for (Dialog& d : desktop().dialogs)
+        if (d.number == number)
+            return &d;
+    return nullptr;
+}
+
+INT_PTR deliver(Dialog& dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return dialog.procedure(handle_of(dialog), message, wparam, lparam);
+}
+
+// Controls have no window handles here, so lParam is always null; BN_CLICKED is 0. A dialog
+// that has ended takes no more messages.
+void dispatch(const page::Event& event) {
+    if (event.kind == page::EventKind::box_dismissed) {
+        desktop().dismissed_boxes.insert(event.target);
+        return;
+    }
+    Dialog* dialog = dialog_numbered(event.target);
+    if (dialog == nullptr || dialog->ended)
+        return;
+    if (event.kind == page::EventKind::command)
+        deliver(*dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(event.id), BN_CLICKED), 0);
+    else
+        deliver(*dialog, WM_CLOSE, 0, 0);
+}
+
+void run_message_loop(const std::function<bool()>& done) {
+    while (!done())
+        dispatch(page::next_event());
+}
+
+int page_number(HWND dialog) {
+    const Dialog* d = dialog_of(dialog);
+    return d != nullptr ? d->number : 0;
+}
+
+} // namespace
+
+// The owner is not used: the calculators open their dialog with none, and a dialog without
+// an owner blocks no other window.
+INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND, DLGPROC procedure,
+                        LPARAM init_param) {
+    const DialogTemplate* dialog_template = find_dialog_template(instance, template_name);
+    if (dialog_template == nullptr)
+        return -1;
+    Dialog& dialog = desktop().dialogs.emplace_back(Dialog{++desktop().last_number, procedure});
+    const auto forget = [&dialog] {
+        page::remove_dialog(dialog.number);
+        const INT_PTR result = dialog.result;
+        desktop().dialogs.remove_if([&dialog](const Dialog& d) { return &d == &dialog; });
+        return result;
+    };
+    if (!page::create_dialog(dialog.number, *dialog_template)) {
+        dialog.result = -1;
+        return forget();
+    }
+    const bool focus_first_tab_stop = deliver(dialog, WM_INITDIALOG, 0, init_param) != FALSE;
+    if (!dialog.ended) {
+        page::show_dialog(dialog.number, focus_first_tab_stop);
+        run_message_loop([&dialog] { return dialog.ended; });
+    }
+    return forget();
+}
+
+// The dialog leaves the page at once; DialogBoxParamA returns once every loop nested inside
+// its own has returned.
+BOOL EndDialog(HWND dialog, INT_PTR result) {
+    Dialog* d = dialog_of(dialog);
+    if (d == nullptr)
+        return FALSE;
+    d->ended = true;
+    d->result = result;
+    page::remove_dialog(d->number);
+    return TRUE;
+}
+
+UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
+    const Dialog* d = dialog_of(dialog);
+    return copy_item_text(d != nullptr ? page::control_text(d->number, id) : std::string(), buffer,
+                          max_count);
+}
+
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+    const Dialog* d = dialog_of(dialog);
+    return d != nullptr && page::is_checked(d->number, id) ? BST_CHECKED : BST_UNCHECKED;
+}
+
+// Every box has one OK button (MB_OK), so the answer is always IDOK.
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
+    const int box = ++desktop().last_number;
+    page::show_box(box, page_number(owner), text != nullptr ? text : "",
+                   caption != nullptr ? caption : "");
+    run_message_loop([box] { return desktop().dismissed_boxes.contains(box); });
+    desktop().dismissed_boxes.erase(box);
+    return IDOK;
+}
+
+LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value) {
+    Dialog* d = dialog_of(dialog);
+    if (d == nullptr || index != DWLP_USER)
+        return 0;
+    return std::exchange(d->user_data, value);
+}
+
+LONG_PTR GetWindowLongPtrA(HWND dialog, int index) {
+    const Dialog* d = dialog_of(dialog);
+    return d != nullptr && index == DWLP_USER ? d->user_data : 0;
+}
+
+// The page's controls need no registration.
+void InitCommonControls() {}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The calculators as web pages: built with Emscripten (web/build.sh), then tried out in
+# Debian's Chromium, headless, driven by puppeteer-core; every result box is compared byte for
+# byte with what fracmat (from the release build) prints for the same matrices.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/install-deps.sh core web
+timeout 7200 web/build.sh
+if [[ ! -x build/release/fracmat/fracmat ]]; then
+  cmake -S . -B build/release -G Ninja -DFRACMAT_WERROR=ON >/dev/null
+  cmake --build build/release --target fracmat
+fi
+(cd tests/web && timeout 600 npm ci --no-audit --no-fund)
+timeout 1200 node --test --test-reporter=spec tests/web/calculators.test.mjs

@@ -1,0 +1,299 @@
+// The calculators' pages in a real browser: the dialogs as their templates describe them, the
+// boxes byte for byte as fracmat shows them, owned and unowned boxes, the keyboard, a narrow
+// screen.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  boxes, control, dismissBox, dismissWarning, openCalculator, randomMatrixText, setEditText,
+  startBrowser,
+} from './browser.mjs';
+
+const fracmatPath = process.env.FRACMAT || join(import.meta.dirname, '../../build/release/fracmat/fracmat');
+const scratch = mkdtempSync(join(tmpdir(), 'fracmat-web-'));
+
+// What fracmat prints for the matrices: the box's text, with a line feed at its end.
+function fracmat(command, ...matrices) {
+  const files = matrices.map((text, i) => {
+    const file = join(scratch, `${command}-${i}.txt`);
+    writeFileSync(file, text);
+    return file;
+  });
+  let output;
+  try {
+    output = execFileSync(fracmatPath, [command, ...files], { encoding: 'utf8', stdio: 'pipe' });
+  } catch (refused) {
+    output = refused.stderr;
+  }
+  return output;
+}
+
+// A box's text as fracmat prints it.
+function printed(text) {
+  return text.endsWith('\n') ? text : `${text}\n`;
+}
+
+const ID_CALCULATE = 1000;
+const ID_MATRIX_EDIT = 1004;
+const ID_MATRIX1_EDIT = 1006;
+const warning = '输入完最后一行后请不要换行，否则会计算错误!!';
+
+let session;
+before(async () => { session = await startBrowser(); });
+after(async () => { await session.close(); });
+
+async function calculator(program, viewport) {
+  const page = await openCalculator(session, program, viewport);
+  await dismissWarning(page);
+  return page;
+}
+
+// Types a matrix key by key, Enter between rows, as a user would.
+async function typeMatrix(page, id, text) {
+  await page.click(control(page, id));
+  const rows = text.split('\n');
+  for (const [i, row] of rows.entries()) {
+    if (i > 0) await page.keyboard.press('Enter');
+    await page.keyboard.type(row);
+  }
+}
+
+// A click on the button itself: an open box may lie over it, as on the desktop.
+async function press(page, id = ID_CALCULATE) {
+  const before = (await page.$$('.box')).length;
+  await page.$eval(control(page, id), (button) => button.click());
+  await page.waitForFunction((n) => document.querySelectorAll('.box').length > n, {}, before);
+  const all = await boxes(page);
+  return all[all.length - 1];
+}
+
+const dialogIsInert = (page) => page.$eval('.dialog', (d) => d.inert);
+
+describe('start-up and dialog', () => {
+  const programs = [
+    { program: 'detcalc', caption: '分数列式计算器v1.1', warning, texts: ['计算', '输入行列式', '使用说明'] },
+    { program: 'invcalc', caption: '逆矩阵计算器v1.0', warning, texts: ['计算', '输入原矩阵', '使用说明'] },
+    { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['计算', '矩阵2', '矩阵1', '加法', '减法', '数乘', '乘法'] },
+    { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['计算', '输入矩阵', '秩', '特征值'] },
+  ];
+  for (const { program, caption, warning: text, texts } of programs) {
+    test(`${program}: the warning first, then the dialog with the Calculate button focused`, async () => {
+      const page = await openCalculator(session, program);
+      assert.deepEqual(await boxes(page), [{ caption: '使用说明', text, button: '确定' }]);
+      assert.equal(await page.$('.dialog'), null, 'no dialog before the warning is dismissed');
+      await dismissWarning(page);
+      assert.equal(await page.$eval('.dialog .caption-text', (c) => c.textContent), caption);
+      assert.equal(await page.title(), caption);
+      const shown = await page.$$eval('.dialog .control', (all) => all.map((c) => c.textContent).filter((t) => t !== ''));
+      assert.deepEqual(shown, texts);
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(ID_CALCULATE));
+      assert.deepEqual(await page.$$eval('.dialog input[type=radio]', (r) => r.filter((x) => x.checked).length), 0);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  // The pixels the Qt layer gives the same templates: 宋体 9 pt has base units of 6 x 12
+  // pixels, Arial 9 pt of 7 x 14.
+  const layouts = [
+    { program: 'rankcalc', client: [414, 242], controls: { 1000: [302, 45, 72, 29], 1004: [35, 33, 206, 179], 1005: [309, 132, 51, 17], 1006: [309, 161, 59, 12] } },
+    { program: 'detcalc', client: [359, 236], controls: { 1004: [28, 30, 214, 179] } },
+  ];
+  for (const { program, client, controls } of layouts) {
+    test(`${program}: positions and sizes in dialog units of the template's font`, async () => {
+      const page = await calculator(program);
+      assert.deepEqual(await page.$eval('.dialog .client', (c) => [c.offsetWidth, c.offsetHeight]), client);
+      for (const [id, rect] of Object.entries(controls))
+        assert.deepEqual(await page.$eval(control(page, id), (c) => [c.offsetLeft, c.offsetTop, c.offsetWidth, c.offsetHeight]), rect, `control ${id}`);
+      await page.close();
+    });
+  }
+
+  test('the eigenvalue option is disabled and a click on it changes nothing', async () => {
+    const page = await calculator('rankcalc');
+    await page.click(control(page, 1006));
+    assert.deepEqual(await page.$$eval('.dialog input[type=radio]', (r) => r.map((x) => [x.checked, x.disabled])), [[false, false], [false, true]]);
+    await page.click(control(page, 1005));
+    assert.deepEqual(await page.$$eval('.dialog input[type=radio]', (r) => r.map((x) => x.checked)), [true, false]);
+    await page.close();
+  });
+
+  test('the close box ends the program and the page says so', async () => {
+    const page = await calculator('detcalc');
+    await page.click('.dialog .close-box');
+    await page.waitForSelector('#ended:not([hidden])');
+    assert.equal(await page.$('.dialog'), null);
+    await page.close();
+  });
+});
+
+describe('results byte for byte as fracmat gives them', () => {
+  const cases = [
+    { program: 'detcalc', command: 'det', matrices: ['1/2 2 0\n3 -4 1\n2 1/3 5'], owned: true },
+    { program: 'invcalc', command: 'inv', matrices: ['2 1\n-3/4 5'], owned: false },
+    { program: 'rankcalc', command: 'rank', radio: 1005, matrices: ['1 2 3\n2 4 6\n1/3 0 -1'], owned: false },
+    { program: 'matops', command: 'add', radio: 1007, matrices: ['1/2 1\n0 3', '1/3 -1\n2 2/7'], owned: false },
+    { program: 'matops', command: 'sub', radio: 1008, matrices: ['1/2 1\n0 3', '1/3 -1\n2 2/7'], owned: false },
+    { program: 'matops', command: 'mul', radio: 1011, matrices: ['1 2 3\n4 5 6', '1\n1/2\n-1/3'], owned: false },
+    { program: 'matops', command: 'scale', radio: 1009, matrices: ['1 2\n3 4', '-3/7 5'], owned: false },
+  ];
+  for (const { program, command, radio, matrices, owned } of cases) {
+    test(`${program} ${command}: typed, pressed, shown`, async () => {
+      const page = await calculator(program);
+      const edits = matrices.length === 2 ? [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] : [ID_MATRIX_EDIT];
+      for (const [i, id] of edits.entries()) await typeMatrix(page, id, matrices[i]);
+      if (radio !== undefined) await page.click(control(page, radio));
+      const box = await press(page);
+      assert.equal(box.caption, '计算完毕');
+      assert.equal(printed(box.text), fracmat(command, ...matrices));
+      assert.equal(await dialogIsInert(page), owned);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  test('full-width digits, solidus and minus are read; other characters skipped', async () => {
+    const page = await calculator('detcalc');
+    const text = '１／２　３\n－４ 5,0';
+    await typeMatrix(page, ID_MATRIX_EDIT, text);
+    assert.equal(printed((await press(page)).text), fracmat('det', text));
+    await page.close();
+  });
+});
+
+describe('refusals, in boxes owned by the dialog', () => {
+  const cases = [
+    { program: 'detcalc', text: '1 2\n3 0/0', caption: 'Error', message: '分母不能为0' },
+    { program: 'invcalc', text: '1 2\n2 4', caption: 'False !', message: '该矩阵的值为0,不存在逆矩阵!' },
+    { program: 'invcalc', text: randomMatrixText(21, 2, 'integers', 7), caption: 'Error', message: '矩阵不能超过20行20列' },
+    { program: 'rankcalc', text: '1 2\n3 4', caption: 'Error', message: '请选择计算方式' },
+    { program: 'matops', text: '1 2\n3 4', caption: 'Error', message: '请选择计算方式' },
+  ];
+  for (const { program, text, caption, message } of cases) {
+    test(`${program}: ${message}`, async () => {
+      const page = await calculator(program);
+      await setEditText(page, ID_MATRIX_EDIT, text);
+      const box = await press(page);
+      assert.deepEqual([box.caption, box.text], [caption, message]);
+      // The dialog takes no clicks or keys until the box is dismissed.
+      assert.equal(await dialogIsInert(page), true);
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.closest('.dialog')), null);
+      await dismissBox(page);
+      assert.equal(await dialogIsInert(page), false);
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(ID_CALCULATE));
+      await page.close();
+    });
+  }
+
+  test('matops: sizes that do not fit the sum', async () => {
+    const page = await calculator('matops');
+    await setEditText(page, ID_MATRIX1_EDIT, '1 2\n3 4');
+    await setEditText(page, ID_MATRIX_EDIT, '1 2 3');
+    await page.click(control(page, 1007));
+    const box = await press(page);
+    assert.deepEqual([box.caption, printed(box.text)], ['Error', fracmat('add', '1 2\n3 4', '1 2 3')]);
+    await page.close();
+  });
+});
+
+describe('boxes without an owner leave the dialog usable', () => {
+  test('a press while a result box is open runs to its end; either box can go first', async () => {
+    const page = await calculator('invcalc');
+    await setEditText(page, ID_MATRIX_EDIT, '2 1\n1 1');
+    const first = await press(page);
+    assert.equal(await dialogIsInert(page), false);
+    await setEditText(page, ID_MATRIX_EDIT, '1 2\n3 4');
+    const second = await press(page);
+    assert.deepEqual([printed(first.text), printed(second.text)], [fracmat('inv', '2 1\n1 1'), fracmat('inv', '1 2\n3 4')]);
+    // The first box goes while the second's loop is the innermost one.
+    await page.$$eval('.box .box-buttons .push', (buttons) => buttons[0].click());
+    await page.waitForFunction(() => document.querySelectorAll('.box').length === 1);
+    assert.equal((await boxes(page))[0].text, second.text);
+    // An owned refusal inside the unowned box's loop blocks the dialog, then frees it.
+    await setEditText(page, ID_MATRIX_EDIT, '1 1\n1 1');
+    assert.equal((await press(page)).caption, 'False !');
+    assert.equal(await dialogIsInert(page), true);
+    await dismissBox(page);
+    await dismissBox(page);
+    assert.equal(await dialogIsInert(page), false);
+    await setEditText(page, ID_MATRIX_EDIT, '5');
+    assert.equal(printed((await press(page)).text), fracmat('inv', '5'));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('the help box opens again while one is open', async () => {
+    const page = await calculator('detcalc');
+    const help = await press(page, 1002);
+    assert.equal(help.caption, 'Brelka行列式计算器v1.0使用说明');
+    assert.equal(help.text.split('\n').length, 13);
+    await press(page, 1002);
+    assert.equal((await boxes(page)).length, 2);
+    await page.close();
+  });
+});
+
+describe('large results fit the screen and scroll', () => {
+  test('a 20 x 20 inverse: the whole text, scrolled both ways inside the screen', async () => {
+    const page = await calculator('invcalc', { width: 800, height: 360 });
+    const text = randomMatrixText(20, 20, 'fractions', 11);
+    await setEditText(page, ID_MATRIX_EDIT, text);
+    const box = await press(page);
+    assert.equal(printed(box.text), fracmat('inv', text));
+    const geometry = await page.$eval('.box', (b) => {
+      const t = b.querySelector('.box-text');
+      const r = b.getBoundingClientRect();
+      return { inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+        across: t.scrollWidth > t.clientWidth, down: t.scrollHeight > t.clientHeight };
+    });
+    assert.deepEqual(geometry, { inside: true, across: true, down: true });
+    await page.close();
+  });
+});
+
+describe('keyboard as in the desktop dialog', () => {
+  test('tab order is template order; Enter breaks lines in the edit box, Ctrl+Enter calculates', async () => {
+    const page = await calculator('detcalc');
+    const focused = () => page.evaluate(() => document.activeElement.dataset.id);
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), String(ID_MATRIX_EDIT));
+    await page.keyboard.type('1 2');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('3 4');
+    assert.equal(await page.$eval(control(page, ID_MATRIX_EDIT), (e) => e.value), '1 2\n3 4');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Control');
+    await page.waitForSelector('.box');
+    assert.equal(printed((await boxes(page))[0].text), fracmat('det', '1 2\n3 4'));
+    // Enter dismisses the box; focus returns to the edit box.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelectorAll('.box').length === 0);
+    assert.equal(await focused(), String(ID_MATRIX_EDIT));
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), '1002');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.box');
+    assert.equal((await boxes(page))[0].caption, 'Brelka行列式计算器v1.0使用说明');
+    await page.close();
+  });
+});
+
+describe('a narrow phone screen', () => {
+  test('the dialog scales to the width, keeping its layout, and still calculates', async () => {
+    const page = await calculator('matops', { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    const box = await page.$eval('.dialog', (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(box.left >= 0 && box.right <= 360, `dialog from ${box.left} to ${box.right}`);
+    assert.ok(box.right - box.left > 300, 'dialog fills the width');
+    await setEditText(page, ID_MATRIX1_EDIT, '1 2');
+    await setEditText(page, ID_MATRIX_EDIT, '3 4');
+    await page.tap(control(page, 1007));
+    assert.equal(printed((await press(page)).text), fracmat('add', '1 2', '3 4'));
+    await page.close();
+  });
+});

@@ -1,0 +1,43 @@
+// Screenshots of the pages for the README: the index, each calculator with a result, and a
+// calculator on a phone's screen.
+//   node tests/web/screenshots.mjs [FOLDER]     (default docs/web; the pages from
+//                                                FRACMAT_WEB_SITE, default build/web/site)
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { dismissWarning, openCalculator, setEditText, startBrowser } from './browser.mjs';
+
+const folder = process.argv[2] || join(import.meta.dirname, '../../docs/web');
+mkdirSync(folder, { recursive: true });
+const session = await startBrowser();
+
+const index = await session.browser.newPage();
+await index.setViewport({ width: 640, height: 400 });
+await index.goto(`${session.base}index.html`);
+await index.screenshot({ path: join(folder, 'index.png') });
+
+const shots = [
+  { program: 'detcalc', texts: { 1004: '1/2 2 0\n3 -4 1\n2 1/3 5' } },
+  { program: 'invcalc', texts: { 1004: '2 1 0\n-3/4 5 1\n1 1/2 3' } },
+  { program: 'matops', texts: { 1006: '1 2 3\n4 5 6', 1004: '1\n1/2\n-1/3' }, radio: 1011 },
+  { program: 'rankcalc', texts: { 1004: '1 2 3\n2 4 6\n1/3 0 -1' }, radio: 1005 },
+];
+for (const { program, texts, radio } of shots) {
+  const page = await openCalculator(session, program, { width: 800, height: 520 });
+  await dismissWarning(page);
+  for (const [id, text] of Object.entries(texts)) await setEditText(page, id, text);
+  if (radio !== undefined) await page.click(`.dialog .control[data-id="${radio}"]`);
+  await page.screenshot({ path: join(folder, `${program}.png`) });
+  await page.click('.dialog .control[data-id="1000"]');
+  await page.waitForSelector('.box');
+  // The box to one side, so that the dialog shows beside it.
+  await page.$eval('.box', (box) => { box.style.left = '72%'; box.style.top = '62%'; });
+  await page.screenshot({ path: join(folder, `${program}-result.png`) });
+  await page.close();
+}
+
+const phone = await openCalculator(session, 'matops', { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+await phone.screenshot({ path: join(folder, 'matops-phone-warning.png') });
+await dismissWarning(phone);
+await phone.screenshot({ path: join(folder, 'matops-phone.png') });
+await phone.close();
+await session.close();
