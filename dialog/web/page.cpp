@@ -96,7 +96,7 @@ bool create_dialog(int dialog, const DialogTemplate& dialog_template) {
     for (const ControlTemplate& control : dialog_template.controls) {
         const std::string_view text = control.text;
         if (page_add_control(dialog, control.id, control.window_class, text.data(), size_of(text),
-                             control.style) == 0)
+                             control.style, radio_group_of(dialog_template, control)) == 0)
             return false;
         page_place_control(dialog, index++, control.x, control.y, control.width, control.height);
     }

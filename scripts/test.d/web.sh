@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh core web
 timeout 7200 web/build.sh
-if [[ ! -x build/release/fracmat/fracmat ]]; then
+if [[ ! -x build/release/bin/fracmat ]]; then
   cmake -S . -B build/release -G Ninja -DFRACMAT_WERROR=ON >/dev/null
   cmake --build build/release --target fracmat
 fi

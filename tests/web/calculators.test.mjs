@@ -12,21 +12,23 @@ import {
   startBrowser,
 } from './browser.mjs';
 
-const fracmatPath = process.env.FRACMAT || join(import.meta.dirname, '../../build/release/fracmat/fracmat');
+const fracmatPath = process.env.FRACMAT || join(import.meta.dirname, '../../build/release/bin/fracmat');
 const scratch = mkdtempSync(join(tmpdir(), 'fracmat-web-'));
 
-// What fracmat prints for the matrices: the box's text, with a line feed at its end.
+// What fracmat prints for the matrices: the box's text, with a line feed at its end; a refusal
+// goes to standard error after the program's name. Its matrix files are GBK, as the edit
+// boxes' texts are.
 function fracmat(command, ...matrices) {
   const files = matrices.map((text, i) => {
     const file = join(scratch, `${command}-${i}.txt`);
-    writeFileSync(file, text);
+    writeFileSync(file, execFileSync('iconv', ['-f', 'UTF-8', '-t', 'GBK'], { input: text }));
     return file;
   });
   let output;
   try {
     output = execFileSync(fracmatPath, [command, ...files], { encoding: 'utf8', stdio: 'pipe' });
   } catch (refused) {
-    output = refused.stderr;
+    output = refused.stderr.replace(/^fracmat: /, '');
   }
   return output;
 }
