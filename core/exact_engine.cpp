@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -13,31 +14,33 @@
 namespace {
 
 // An integer of a cleared matrix: in a word while it fits, which it mostly does, since GMP
-// numbers cost an allocation each.
+// numbers cost their setting up and an allocation each.
 struct ClearedEntry {
     std::int64_t word = 0;
-    bool is_big = false;
-    mpz_class big;
+    std::unique_ptr<mpz_class> big; // set when the value does not fit in the word
+
+    bool is_big() const { return big != nullptr; }
+    void set_big(mpz_class value) { big = std::make_unique<mpz_class>(std::move(value)); }
 
     mpz_class value() const {
-        if (is_big)
-            return big;
+        if (big)
+            return *big;
         mpz_class x;
         native::assign(x, word);
         return x;
     }
     std::uint64_t residue(const PrimeField& field) const {
-        if (is_big)
-            return field.from_integer(big);
+        if (big)
+            return field.from_integer(*big);
         const std::uint64_t magnitude = field.from_word(
             word < 0 ? 0 - static_cast<std::uint64_t>(word) : static_cast<std::uint64_t>(word));
         return word < 0 ? field.negate(magnitude) : magnitude;
     }
     // log2 |x|, from below by a relative error of a few units of the last place; 0 for zero.
     double log2_magnitude() const {
-        if (is_big) {
+        if (big) {
             long exponent = 0;
-            const double mantissa = std::fabs(mpz_get_d_2exp(&exponent, big.get_mpz_t()));
+            const double mantissa = std::fabs(mpz_get_d_2exp(&exponent, big->get_mpz_t()));
             return mantissa == 0 ? 0 : std::log2(mantissa) + static_cast<double>(exponent);
         }
         return word == 0 ? 0 : std::log2(std::fabs(static_cast<double>(word)));
@@ -67,20 +70,26 @@ bool clear_in_words(const std::vector<const Fraction*>& line, std::vector<Cleare
         if (!denominator || !native::small_value(f->numerator))
             return false;
         const std::int64_t d = *denominator < 0 ? -*denominator : *denominator;
-        if (__builtin_mul_overflow(common / std::gcd(common, d), d, &common))
+        if (d != 1 && common % d != 0 &&
+            __builtin_mul_overflow(common / std::gcd(common, d), d, &common))
             return false;
     }
     for (std::size_t i = 0; i < line.size(); ++i) {
         const std::int64_t d = *native::small_value(line[i]->denominator);
-        const std::int64_t share = d < 0 ? -(common / -d) : common / d;
+        // Mostly the denominator is 1 or the whole multiple: no division then.
+        const std::int64_t magnitude = d < 0 ? -d : d;
+        const std::int64_t share_magnitude = magnitude == 1        ? common
+                                             : magnitude == common ? 1
+                                                                   : common / magnitude;
+        const std::int64_t share = d < 0 ? -share_magnitude : share_magnitude;
         const std::int64_t numerator = *native::small_value(line[i]->numerator);
         ClearedEntry& target = *targets[i];
         if (__builtin_mul_overflow(numerator, share, &target.word)) {
             mpz_class factor;
             native::assign(factor, share);
-            native::assign(target.big, numerator);
-            target.big *= factor;
-            target.is_big = true;
+            mpz_class value;
+            native::assign(value, numerator);
+            target.set_big(value * factor);
         }
     }
     native::assign(multiple, common);
@@ -94,10 +103,9 @@ void clear_in_numbers(const std::vector<const Fraction*>& line, std::vector<Clea
         mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), f->denominator.get_mpz_t());
     for (std::size_t i = 0; i < line.size(); ++i) {
         ClearedEntry& target = *targets[i];
-        target.is_big = true;
-        mpz_divexact(target.big.get_mpz_t(), multiple.get_mpz_t(),
-                     line[i]->denominator.get_mpz_t());
-        target.big *= line[i]->numerator;
+        mpz_class value;
+        mpz_divexact(value.get_mpz_t(), multiple.get_mpz_t(), line[i]->denominator.get_mpz_t());
+        target.set_big(value * line[i]->numerator);
     }
 }
 
@@ -120,22 +128,29 @@ ClearedMatrix clear_denominators(const FractionMatrix& matrix, std::size_t rows,
     return cleared;
 }
 
-// log2 of the Euclidean length of a row or column, from its largest entry down; 0 for a line
-// of zeros, which no bound below needs to count.
+// log2 of the Euclidean length of a row or column; 0 for a line of zeros, which no bound
+// below needs to count. Squares of words add up in a double without overflow; long numbers
+// are scaled by the largest first.
 double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
     const std::size_t length = along == Clear::rows ? m.columns : m.rows;
     const auto entry = [&](std::size_t i) -> const ClearedEntry& {
         return along == Clear::rows ? m.at(line, i) : m.at(i, line);
     };
-    double largest = -1;
+    bool all_words = true;
+    double squares = 0;
+    for (std::size_t i = 0; i < length && all_words; ++i) {
+        const auto x = static_cast<double>(entry(i).word);
+        squares += x * x;
+        all_words = !entry(i).is_big();
+    }
+    if (all_words)
+        return squares == 0 ? 0 : std::log2(squares) / 2;
+    double largest = 0;
     for (std::size_t i = 0; i < length; ++i)
-        if (!(entry(i).word == 0 && !entry(i).is_big))
-            largest = std::max(largest, entry(i).log2_magnitude());
-    if (largest < 0)
-        return 0;
-    double squares = 0; // each term at most 1, scaled by the largest
+        largest = std::max(largest, entry(i).log2_magnitude());
+    squares = 0; // each term at most 1 now
     for (std::size_t i = 0; i < length; ++i)
-        if (!(entry(i).word == 0 && !entry(i).is_big))
+        if (entry(i).is_big() || entry(i).word != 0)
             squares += std::exp2(2 * (entry(i).log2_magnitude() - largest));
     return largest + std::log2(squares) / 2;
 }
@@ -184,8 +199,10 @@ std::size_t pivot_row_of(const std::vector<Entry>& a, std::size_t width, std::si
 // The determinant of the order x order matrix a, which is changed. Each lower row is replaced
 // by pivot * row - entry * pivot row, which needs no inverse in the loop; the determinant is
 // then the diagonal's product divided, once, by the pivots the rows were multiplied with.
-std::uint64_t determinant_modulo(const PrimeField& field, std::vector<std::uint64_t>& a,
+std::uint64_t determinant_modulo(const PrimeField& prime_field, std::vector<std::uint64_t>& a,
                                  std::size_t order) {
+    // A copy of its own, which no store into the matrix can alias, stays in registers.
+    const PrimeField field = prime_field;
     std::uint64_t diagonal = field.one();
     std::uint64_t scale = field.one();
     for (std::size_t k = 0; k < order; ++k) {
@@ -207,9 +224,9 @@ std::uint64_t determinant_modulo(const PrimeField& field, std::vector<std::uint6
             if (below == 0)
                 continue;
             scale = field.multiply(scale, pivot);
+            const std::uint64_t minus_below = field.negate(below);
             for (std::size_t j = k + 1; j < order; ++j)
-                row[j] = field.subtract(field.multiply(pivot, row[j]),
-                                        field.multiply(below, pivot_entries[j]));
+                row[j] = field.multiply_add(pivot, row[j], minus_below, pivot_entries[j]);
         }
     }
     return field.multiply(diagonal, field.inverse(scale));
@@ -217,8 +234,9 @@ std::uint64_t determinant_modulo(const PrimeField& field, std::vector<std::uint6
 
 // Gauss-Jordan inversion in place of the order x order matrix a: the determinant, and a
 // holding the inverse when it is not zero.
-std::uint64_t invert_modulo(const PrimeField& field, std::vector<std::uint64_t>& a,
+std::uint64_t invert_modulo(const PrimeField& prime_field, std::vector<std::uint64_t>& a,
                             std::size_t order) {
+    const PrimeField field = prime_field; // in registers, as in determinant_modulo
     std::vector<std::pair<std::size_t, std::size_t>> exchanges;
     std::uint64_t determinant = field.one();
     for (std::size_t k = 0; k < order; ++k) {

@@ -29,22 +29,40 @@ class PrimeField {
     // a * b / 2^64 mod p, for a * b below p * 2^64: the product of two values in form is in
     // form, and a plain word times one_ comes out reduced.
     std::uint64_t multiply(std::uint64_t a, std::uint64_t b) const {
-        const std::uint64_t low = a * b;
-        const std::uint64_t high = high_product(a, b);
-        const std::uint64_t correction = high_product(low * inverse_of_prime_, prime_);
-        return high >= correction ? high - correction : high + prime_ - correction;
+        return reduce(a * b, high_product(a, b));
     }
 
     // The sum of x[i] * y[i * y_stride] over i < length, for values in form.
     std::uint64_t dot(const std::uint64_t* x, const std::uint64_t* y, std::size_t y_stride,
                       std::size_t length) const;
 
+    // (a * b + c * d) / 2^64 mod p, with one reduction for the two products.
+    std::uint64_t multiply_add(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                               std::uint64_t d) const {
+        // The sum stays below 2 p^2 < p * 2^64, as the reduction asks.
+#if defined(__SIZEOF_INT128__)
+        __extension__ using Wide = unsigned __int128;
+        const Wide sum = static_cast<Wide>(a) * b + static_cast<Wide>(c) * d;
+        return reduce(static_cast<std::uint64_t>(sum), static_cast<std::uint64_t>(sum >> 64));
+#else
+        const std::uint64_t low_ab = a * b, low_cd = c * d;
+        const std::uint64_t low = low_ab + low_cd;
+        const std::uint64_t high =
+            high_product(a, b) + high_product(c, d) + static_cast<std::uint64_t>(low < low_ab);
+        return reduce(low, high);
+#endif
+    }
+
     // The inverse of a non-zero value in form, in form.
     std::uint64_t inverse(std::uint64_t a) const;
     std::uint64_t power(std::uint64_t a, std::uint64_t exponent) const;
 
-    std::uint64_t from_word(std::uint64_t x) const { return multiply(x, r_squared_); }
-    std::uint64_t to_word(std::uint64_t a) const { return multiply(a, 1); }
+    std::uint64_t from_word(std::uint64_t x) const {
+        return multiply(x, r_squared_);
+    }
+    std::uint64_t to_word(std::uint64_t a) const {
+        return multiply(a, 1);
+    }
     // x mod p in form, read limb by limb from the most significant.
     std::uint64_t from_integer(const mpz_class& x) const;
 
@@ -63,6 +81,12 @@ class PrimeField {
     }
 
   private:
+    // (high * 2^64 + low) / 2^64 mod p, for a value below p * 2^64 (Montgomery's reduction).
+    std::uint64_t reduce(std::uint64_t low, std::uint64_t high) const {
+        const std::uint64_t correction = high_product(low * inverse_of_prime_, prime_);
+        return high >= correction ? high - correction : high + prime_ - correction;
+    }
+
     std::uint64_t prime_;
     std::uint64_t inverse_of_prime_; // p^-1 mod 2^64
     std::uint64_t one_;              // 2^64 mod p
