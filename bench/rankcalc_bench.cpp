@@ -14,6 +14,10 @@ void rank_of(benchmark::State& state, const std::string& text) {
         benchmark::DoNotOptimize(calculate_rank(text, RankOptions{.rank = true}));
 }
 
+void small_integers(benchmark::State& state) {
+    rank_of(state, random_matrix_text(20, 20, EntryKind::small_integers, seed));
+}
+
 void fractions(benchmark::State& state) {
     rank_of(state, random_matrix_text(20, 20, EntryKind::fractions, seed));
 }
@@ -22,6 +26,7 @@ void rank_ten(benchmark::State& state) {
     rank_of(state, random_matrix_text_of_rank(20, 20, 10, seed));
 }
 
+BENCHMARK(small_integers)->Unit(benchmark::kMillisecond);
 BENCHMARK(fractions)->Unit(benchmark::kMillisecond);
 BENCHMARK(rank_ten)->Unit(benchmark::kMillisecond);
 
