@@ -38,6 +38,8 @@ struct HWND__;
 using HWND = HWND__*;
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
+struct HICON__;
+using HCURSOR = HICON__*;
 
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
@@ -69,6 +71,7 @@ inline constexpr DWORD WS_VSCROLL = 0x00200000;
 inline constexpr DWORD WS_HSCROLL = 0x00100000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
 inline constexpr DWORD WS_GROUP = 0x00020000;
+inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 inline constexpr DWORD DS_SETFONT = 0x00000040;
@@ -83,6 +86,7 @@ inline constexpr DWORD BS_TYPEMASK = 0x0000000F;
 inline constexpr DWORD ES_MULTILINE = 0x00000004;
 inline constexpr DWORD ES_AUTOVSCROLL = 0x00000040;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x00000080;
+inline constexpr DWORD ES_READONLY = 0x00000800;
 inline constexpr DWORD ES_WANTRETURN = 0x00001000;
 
 constexpr WORD LOWORD(UINT_PTR value) {
@@ -94,6 +98,8 @@ constexpr WORD HIWORD(UINT_PTR value) {
 inline LPCSTR MAKEINTRESOURCEA(WORD id) {
     return reinterpret_cast<LPCSTR>(static_cast<UINT_PTR>(id));
 }
+// The system's hourglass cursor, for LoadCursorA with no instance.
+inline const LPCSTR IDC_WAIT = MAKEINTRESOURCEA(32514);
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
     return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
 }
@@ -108,6 +114,10 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value);
 LONG_PTR GetWindowLongPtrA(HWND dialog, int index);
 void InitCommonControls();
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+// Shows the cursor until the thread next takes its messages, which puts up the cursor of the
+// window under the mouse again; returns the cursor shown before.
+HCURSOR SetCursor(HCURSOR cursor);
 
 // The program's entry point, called by the layer's start-up code as the C run-time does on
 // Windows.

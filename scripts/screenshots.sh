@@ -43,10 +43,10 @@ shoot() { # window, file name
   import -frame -window "$1" "$out/$2"
   echo "  $out/$2"
 }
-dismiss() { # box window: a click on its OK button, centred at the bottom
+dismiss() { # box window: a click on its OK button, at the bottom right
   local WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
-  xdotool mousemove --window "$1" $((WIDTH / 2)) $((HEIGHT - 22)) click 1
+  xdotool mousemove --window "$1" $((WIDTH - 50)) $((HEIGHT - 22)) click 1
   sleep 0.3
 }
 
@@ -142,3 +142,44 @@ for program in detcalc invcalc matops rankcalc; do
   rankcalc) shoot_calculator rankcalc 6 12 '矩阵求秩' 225 39 100 154 ;;
   esac
 done
+
+# Daily use: a 20 x 20 inverse, whose box keeps to the screen and is scrolled to the middle of
+# its text, and full-width input as a Chinese input method types it.
+if cmake --build "$build" --target invcalc detcalc >/dev/null; then
+  echo "a long result and full-width input"
+  rows=()
+  for r in $(seq 0 19); do
+    row=""
+    for c in $(seq 0 19); do
+      row+="$(((r * 7 + c * 3) % 10 - 4 + (r == c ? 100 : 0))) "
+    done
+    rows+=("${row% }")
+  done
+  base_x=7 base_y=13
+  "$build/bin/invcalc" &
+  program_pid=$!
+  dismiss "$(window '^使用说明$')"
+  dialog=$(window '逆矩阵计算器')
+  type_rows "$dialog" 84 82 "${rows[@]}"
+  click "$dialog" 186 44
+  result=$(window '^计算完毕$')
+  eval "$(xdotool getwindowgeometry --shell "$result" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool mousemove --window "$result" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+  xdotool key Page_Down Down Down Down End Left Left Left Left Left Left Left Left Left Left
+  shoot "$result" invcalc-long-result.png
+  dismiss "$result"
+  finish "$dialog" 100 152
+
+  base_x=7 base_y=14
+  "$build/bin/detcalc" &
+  program_pid=$!
+  dismiss "$(window '^使用说明$')"
+  dialog=$(window '分数列式计算器')
+  type_rows "$dialog" 77 68 "１　２" "－３／４　５"
+  shoot "$dialog" detcalc-full-width.png
+  xdotool key ctrl+Return
+  result=$(window '^计算完毕$')
+  shoot "$result" detcalc-full-width-result.png
+  dismiss "$result"
+  finish "$dialog" 100 130
+fi

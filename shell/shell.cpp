@@ -41,8 +41,10 @@ void close_main_dialog(HWND dialog) {
 // IDOK/IDCANCEL from the dialog manager are ignored, so Enter and Esc never close the dialog.
 void on_command(HWND dialog, int id, HWND, UINT) {
     const auto& program = *reinterpret_cast<const Program*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    if (id == ID_CALCULATE)
+    if (id == ID_CALCULATE) {
+        // The press computes on this thread; the hourglass stays until its box takes messages.
+        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
         program.on_calculate(dialog);
-    else if (program.help_button_id != 0 && id == program.help_button_id)
+    } else if (program.help_button_id != 0 && id == program.help_button_id)
         MessageBoxA(nullptr, program.help_text, program.help_caption, MB_OK);
 }

@@ -25,7 +25,14 @@ struct Desktop {
     std::list<Dialog> dialogs;
     std::vector<RecordedBox> boxes;
     User user;
+    HCURSOR cursor = nullptr; // the arrow
 };
+
+// The one cursor a program loads here: any handle other than the arrow's null.
+HCURSOR wait_cursor() {
+    static char hourglass;
+    return reinterpret_cast<HCURSOR>(&hourglass);
+}
 
 Desktop& desktop() {
     static Desktop instance;
@@ -55,6 +62,7 @@ INT_PTR deliver(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
 void reset(User user) {
     desktop().dialogs.clear();
     desktop().boxes.clear();
+    desktop().cursor = nullptr;
     desktop().user = std::move(user);
 }
 
@@ -138,7 +146,9 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 }
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    const RecordedBox box{owner, text ? text : "", caption ? caption : "", type};
+    const RecordedBox box{owner, text ? text : "", caption ? caption : "", type,
+                          desktop().cursor == wait_cursor()};
+    desktop().cursor = nullptr; // the box's message loop puts the arrow back
     desktop().boxes.push_back(box);
     if (desktop().user.while_box_open)
         desktop().user.while_box_open(box);
@@ -156,3 +166,11 @@ LONG_PTR GetWindowLongPtrA(HWND dialog, int index) {
 }
 
 void InitCommonControls() {}
+
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
+    return name == IDC_WAIT ? headless::wait_cursor() : nullptr;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    return std::exchange(headless::desktop().cursor, cursor);
+}

@@ -17,6 +17,7 @@ struct RecordedBox {
     std::string text;    // GBK
     std::string caption; // GBK
     UINT type;
+    bool after_wait_cursor; // the wait cursor was up when the box was asked for
 };
 
 // What the user does. `on_dialog_open` runs once a dialog has had WM_INITDIALOG; if the dialog

@@ -1,62 +1,125 @@
 #include "message_box.h"
 
+#include "gbk_qstring.h"
+#include "qt_dialog_texts.h"
+#include "text_view.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
-// Ctrl+C copies the whole box as Windows does: caption, text and buttons between dashed
-// lines. A selection in the text, when it has the focus, is copied by the text itself.
-class CopyableMessageBox : public QMessageBox {
-  public:
-    using QMessageBox::QMessageBox;
+// Room a window manager takes around a window: its frame and its caption bar.
+constexpr int frame_allowance = 16;
+constexpr int caption_allowance = 40;
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!event->matches(QKeySequence::Copy)) {
-            QMessageBox::keyPressEvent(event);
-            return;
-        }
-        const QString line = QStringLiteral("---------------------------\n");
-        QString copied = line + windowTitle() + u'\n' + line + text() + u'\n' + line;
-        for (const QAbstractButton* button : buttons())
-            copied += QString(button->text()).remove(u'&') + QStringLiteral("   ");
-        QApplication::clipboard()->setText(copied + u'\n' + line);
-    }
-};
-
-// Windows widens a box until its caption fits beside the close box; Qt sizes a box by its
-// text alone, so a short result would cut the caption. The margin leaves room for the
-// buttons and icon that Linux window managers put in a caption.
-void make_room_for_caption(QMessageBox& box) {
-    QFont caption_font = box.font();
+// Window managers draw the caption in a bold font beside the window's icon and buttons.
+int caption_width(const QString& caption, const QFont& font) {
+    QFont caption_font = font;
     caption_font.setBold(true);
     const QFontMetrics metrics(caption_font);
-    const int caption_width = metrics.horizontalAdvance(box.windowTitle()) + 7 * metrics.height();
-    auto* layout = static_cast<QGridLayout*>(box.layout());
-    layout->addItem(new QSpacerItem(caption_width, 0), layout->rowCount(), 0, 1,
-                    layout->columnCount());
+    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
+
+QRect available_area(const QWidget* owner) {
+    const QScreen* screen = owner != nullptr && owner->screen() != nullptr
+                                ? owner->screen()
+                                : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+bool chinese_messages() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return std::string_view(value).starts_with("zh");
+    }
+    return false;
 }
 
 } // namespace
 
+QString ok_button_text() {
+    return chinese_messages() ? from_gbk(qt_dialog_texts::ok_chinese) : QStringLiteral("OK");
+}
+
+MessageBoxWindow::MessageBoxWindow(QWidget* owner, const QString& text, const QString& caption)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      text_view_(new TextView(text, this)), ok_button_(new QPushButton(ok_button_text(), this)) {
+    setWindowTitle(caption);
+    ok_button_->setDefault(true);
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_button_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_view_, 1);
+    layout->addLayout(buttons);
+    resize(wanted_size());
+}
+
+QString MessageBoxWindow::text() const {
+    return text_view_->text();
+}
+
+// Large enough for the whole text and the caption, but never past the screen's work area:
+// a text that does not fit scrolls inside the box.
+QSize MessageBoxWindow::wanted_size() const {
+    const QRect area = available_area(parentWidget());
+    const QSize most(area.width() - frame_allowance, area.height() - caption_allowance);
+    const QMargins outer = layout()->contentsMargins();
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize text = text_view_->text_size();
+    int width = text.width() + outer.left() + outer.right();
+    int height = text.height() + outer.top() + outer.bottom() + layout()->spacing() +
+                 ok_button_->sizeHint().height();
+    // A scroll bar one way takes room the other way.
+    if (width > most.width())
+        height += scroll_bar;
+    if (height > most.height())
+        width += scroll_bar;
+    width = std::max({width, caption_width(windowTitle(), font()),
+                      ok_button_->sizeHint().width() + outer.left() + outer.right()});
+    return {std::min(width, most.width()), std::min(height, most.height())};
+}
+
+void MessageBoxWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QRect area = available_area(parentWidget());
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    frame.moveTopLeft(
+        QPoint(std::max(area.left(), frame.left()), std::max(area.top(), frame.top())));
+    move(frame.topLeft());
+    ok_button_->setFocus();
+}
+
+// Ctrl+C copies the whole box as Windows does: caption, text and button between dashed lines.
+// A selection in the text is copied by the text itself.
+void MessageBoxWindow::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Copy)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    const QString line = QStringLiteral("---------------------------\n");
+    QApplication::clipboard()->setText(line + windowTitle() + u'\n' + line + text() + u'\n' + line +
+                                       ok_button_->text() + QStringLiteral("   \n") + line);
+}
+
 void run_message_box(QWidget* owner, const QString& text, const QString& caption) {
-    CopyableMessageBox box(owner);
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
-    box.setWindowTitle(caption);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box.setStandardButtons(QMessageBox::Ok);
-    make_room_for_caption(box);
-    // QMessageBox makes itself application modal; exec() would too. Neither is how Windows
-    // treats a box: it disables its owner and nothing else.
+    MessageBoxWindow box(owner, text, caption);
+    // Windows disables a box's owner and nothing else; QDialog would block every window.
     box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::NonModal);
     QEventLoop loop;
     QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);

@@ -1,6 +1,7 @@
 #include "template_controls.h"
 
 #include "dialog_rules.h"
+#include "edit_control.h"
 #include "gbk_qstring.h"
 
 #include <QGroupBox>
@@ -76,13 +77,13 @@ Qt::ScrollBarPolicy scroll_bar(DWORD style, DWORD scroll_style) {
     return (style & scroll_style) != 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
 }
 
-// A multi-line edit box: Enter breaks the line (ES_WANTRETURN), Tab leaves the box, lines
-// never wrap (ES_AUTOHSCROLL) and the box scrolls to follow the caret. The dialog manager
-// draws WS_BORDER as a sunken client edge.
+// A multi-line edit box: Enter breaks the line (ES_WANTRETURN), Ctrl+Enter presses the
+// default button, Tab leaves the box, lines never wrap (ES_AUTOHSCROLL) and the box scrolls
+// to follow the caret. The dialog manager draws WS_BORDER as a sunken client edge.
 QWidget* create_edit(const ControlTemplate& control, QWidget* dialog) {
     if ((control.style & ES_MULTILINE) == 0)
         return nullptr;
-    auto* edit = new QPlainTextEdit(from_gbk(control.text), dialog);
+    auto* edit = new EditControl(from_gbk(control.text), dialog);
     edit->setTabChangesFocus(true);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setVerticalScrollBarPolicy(scroll_bar(control.style, WS_VSCROLL));

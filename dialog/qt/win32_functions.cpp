@@ -5,9 +5,18 @@
 #include "template_controls.h"
 #include "template_dialog.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <utility>
 
 namespace {
+
+// The one cursor a calculator loads; the arrow is null.
+HCURSOR wait_cursor() {
+    static char hourglass;
+    return reinterpret_cast<HCURSOR>(&hourglass);
+}
 
 QWidget* dialog_control(HWND dialog, int id) {
     TemplateDialog* d = TemplateDialog::from_handle(dialog);
@@ -69,3 +78,21 @@ LONG_PTR GetWindowLongPtrA(HWND dialog, int index) {
 
 // Qt's controls need no registration.
 void InitCommonControls() {}
+
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
+    return name == IDC_WAIT ? wait_cursor() : nullptr;
+}
+
+// The next turn of an event loop, a box's or the dialog's, puts the cursor back, as the next
+// message does on Windows.
+HCURSOR SetCursor(HCURSOR cursor) {
+    static HCURSOR shown = nullptr;
+    if (cursor == wait_cursor() && shown != wait_cursor()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QTimer::singleShot(0, [] {
+            shown = nullptr;
+            QApplication::restoreOverrideCursor();
+        });
+    }
+    return std::exchange(shown, cursor);
+}

@@ -6,6 +6,7 @@
 #include "shell.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -24,6 +25,9 @@ class DetcalcWindowTest : public QObject {
             QCOMPARE(dialog.size(), QSize(359, 236)); // 205 x 135 in Arial 9 pt's 7 x 14
             QCOMPARE(dialog.control(ID_MATRIX_EDIT)->geometry(), QRect(28, 30, 214, 179));
             QCOMPARE(dialog.focusWidget(), dialog.control(ID_CALCULATE));
+            const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+            QCOMPARE(dialog.windowIcon().pixmap(48).toImage().convertToFormat(premultiplied),
+                     QImage(QStringLiteral(PROGRAM_ICON)).convertToFormat(premultiplied));
 
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
             QTest::keyClicks(dialog.focusWidget(), QStringLiteral("1/2 2 0"));
@@ -51,6 +55,23 @@ class DetcalcWindowTest : public QObject {
         QCOMPARE(boxes[2].text.count(u'\n'), qsizetype{12});
         QCOMPARE(boxes[2].owner, nullptr);
         QCOMPARE(boxes[2].modality, Qt::NonModal);
+    }
+
+    // An input method in full-width mode types "１　２" and "－３／４"; Ctrl+Enter calculates
+    // without leaving the box.
+    void reads_full_width_input_and_calculates_on_ctrl_enter() {
+        ScriptedUser user;
+        user.on_dialog = [&](TemplateDialog& dialog) {
+            QWidget* edit = dialog.control(ID_MATRIX_EDIT);
+            edit->setFocus();
+            commit_text(edit, QStringLiteral("１　２"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            commit_text(edit, QStringLiteral("－３／４　５"));
+            QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+        };
+        QCOMPARE(run_calculator(nullptr, detcalc::program), 0);
+        QCOMPARE(user.boxes().size(), std::size_t{2});
+        QCOMPARE(user.boxes()[1].text, QStringLiteral("行列式的值为 13/2"));
     }
 
     // Esc and Enter reach the dialog procedure as IDCANCEL and a press of the default button;

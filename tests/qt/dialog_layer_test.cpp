@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
-#include <QInputMethodEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -34,12 +34,6 @@ std::string dialog_text(TemplateDialog& dialog, int id, int max_count = 4096) {
     std::string buffer(static_cast<std::size_t>(std::max(max_count, 1)), '#');
     const UINT copied = GetDlgItemTextA(dialog.handle(), id, buffer.data(), max_count);
     return buffer.substr(0, copied);
-}
-
-void commit_text(QWidget* edit, const QString& text) {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(edit, &event);
 }
 
 } // namespace
@@ -231,7 +225,7 @@ class DialogLayerTest : public QObject {
             shown_dialog = &dialog;
             click_through_window(dialog, help_id);
         };
-        user.while_box_open = [&](QMessageBox& box) {
+        user.while_box_open = [&](MessageBoxWindow& box) {
             if (box.text() == QStringLiteral("unowned")) {
                 QCOMPARE(box.parentWidget(), nullptr);
                 QCOMPARE(box.windowModality(), Qt::NonModal);
@@ -255,11 +249,11 @@ class DialogLayerTest : public QObject {
             shown_dialog = &dialog;
             click_through_window(dialog, help_id);
         };
-        user.while_box_open = [&](QMessageBox&) {
+        user.while_box_open = [&](MessageBoxWindow&) {
             const auto boxes = QApplication::topLevelWidgets();
             visible_boxes = std::max<int>(
                 visible_boxes, std::count_if(boxes.begin(), boxes.end(), [](QWidget* w) {
-                    return qobject_cast<QMessageBox*>(w) && w->isVisible();
+                    return dynamic_cast<MessageBoxWindow*>(w) && w->isVisible();
                 }));
             if (user.boxes().size() < 3)
                 click_through_window(*shown_dialog, help_id);
@@ -279,7 +273,7 @@ class DialogLayerTest : public QObject {
             shown_dialog = &dialog;
             click_through_window(dialog, help_id);
         };
-        user.while_box_open = [&](QMessageBox& box) {
+        user.while_box_open = [&](MessageBoxWindow& box) {
             shown_dialog->close();
             dialog_hidden_while_box_open = !shown_dialog->isVisible() && box.isVisible();
         };
@@ -289,18 +283,22 @@ class DialogLayerTest : public QObject {
 
     void a_box_shows_plain_text_with_one_ok_button_and_copies_it() {
         ScriptedUser user;
-        user.while_box_open = [](QMessageBox& box) {
-            QCOMPARE(box.textFormat(), Qt::PlainText);
-            QVERIFY(box.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-            QCOMPARE(box.buttons().size(), qsizetype{1});
-            QCOMPARE(box.standardButtons(), QMessageBox::Ok);
-            QCOMPARE(box.icon(), QMessageBox::NoIcon);
+        user.while_box_open = [](MessageBoxWindow& box) {
+            QCOMPARE(box.text_view()->text(), box.text()); // plain text, as typed
+            QCOMPARE(box.findChildren<QAbstractButton*>().size(), qsizetype{1});
+            QCOMPARE(box.ok_button()->text(), QStringLiteral("OK"));
+            QVERIFY(box.findChildren<QLabel*>().isEmpty()); // no icon
             QApplication::clipboard()->clear();
             QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
             const QString line = QStringLiteral("---------------------------\n");
             QCOMPARE(QApplication::clipboard()->text(), line + box.windowTitle() + "\n" + line +
                                                             box.text() + "\n" + line + "OK   \n" +
                                                             line);
+            // The text itself can be selected and copied.
+            box.text_view()->setFocus();
+            QTest::keyClick(box.text_view(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box.text_view(), Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), box.text());
         };
         const std::string text = gbk("<b>1/2</b> < 3\n   行列式");
         QCOMPARE(MessageBoxA(nullptr, text.c_str(), gbk("计算完毕").c_str(), MB_OK), IDOK);

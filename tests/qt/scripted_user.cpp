@@ -1,6 +1,7 @@
 #include "scripted_user.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 ScriptedUser::ScriptedUser() {
@@ -16,7 +17,7 @@ ScriptedUser::~ScriptedUser() {
 bool ScriptedUser::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show)
         return false;
-    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+    if (auto* box = dynamic_cast<MessageBoxWindow*>(watched)) {
         boxes_.push_back(
             {box->windowTitle(), box->text(), box->parentWidget(), box->windowModality()});
         QMetaObject::invokeMethod(
@@ -53,9 +54,9 @@ void ScriptedUser::play_dialog(QPointer<TemplateDialog> dialog) {
     });
 }
 
-void ScriptedUser::answer_box(QPointer<QMessageBox> box) {
-    act_then_dismiss<QMessageBox>(box, while_box_open,
-                                  [](const QPointer<QMessageBox>& b) { b->done(QMessageBox::Ok); });
+void ScriptedUser::answer_box(QPointer<MessageBoxWindow> box) {
+    act_then_dismiss<MessageBoxWindow>(box, while_box_open,
+                                       [](const QPointer<MessageBoxWindow>& b) { b->accept(); });
 }
 
 QPoint centre_in_dialog(const TemplateDialog& dialog, int id) {
@@ -65,4 +66,10 @@ QPoint centre_in_dialog(const TemplateDialog& dialog, int id) {
 
 void click_through_window(TemplateDialog& dialog, int id) {
     QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, centre_in_dialog(dialog, id));
+}
+
+void commit_text(QWidget* edit, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
 }

@@ -3,9 +3,9 @@
 // callback and then always closed, so a failing check never leaves a test waiting.
 #pragma once
 
+#include "message_box.h"
 #include "template_dialog.h"
 
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,7 +27,7 @@ class ScriptedUser : public QObject {
     std::function<void(TemplateDialog& dialog)> on_dialog;
     // Runs while a box is on screen; the box is then dismissed with OK. A box the callback
     // opens itself is answered the same way, inside it.
-    std::function<void(QMessageBox& box)> while_box_open;
+    std::function<void(MessageBoxWindow& box)> while_box_open;
 
     ScriptedUser();
     ~ScriptedUser() override;
@@ -42,7 +42,7 @@ class ScriptedUser : public QObject {
 
   private:
     void play_dialog(QPointer<TemplateDialog> dialog);
-    void answer_box(QPointer<QMessageBox> box);
+    void answer_box(QPointer<MessageBoxWindow> box);
 
     std::vector<SeenBox> boxes_;
 };
@@ -51,3 +51,5 @@ class ScriptedUser : public QObject {
 QPoint centre_in_dialog(const TemplateDialog& dialog, int id);
 // A left click as the window system delivers it, so a modal box can block it.
 void click_through_window(TemplateDialog& dialog, int id);
+// Text as an input method commits it.
+void commit_text(QWidget* edit, const QString& text);

@@ -241,6 +241,26 @@ TEST_P(FrameWithHelp, HelpBoxHasNoOwnerAndThirteenLinesJoinedByLineFeeds) {
     expect_help_text(boxes[1].text, help.fixed_lines);
 }
 
+// A press computes under the wait cursor, which its box's message loop takes down again;
+// the help box is no calculation.
+TEST_P(FrameWithHelp, APressComputesUnderTheWaitCursor) {
+    const Calculator& calculator = GetParam();
+    HWND dialog = nullptr;
+    run_program(calculator.program,
+                {.on_dialog_open =
+                     [&](HWND d) {
+                         headless::type_text(d, ID_MATRIX_EDIT, "5");
+                         headless::click(d, ID_CALCULATE);
+                         headless::click(d, calculator.help->button_id);
+                     },
+                 .while_box_open = {}},
+                dialog);
+    std::vector<bool> busy;
+    for (const headless::RecordedBox& box : headless::boxes())
+        busy.push_back(box.after_wait_cursor);
+    EXPECT_EQ(busy, (std::vector<bool>{false, true, false}));
+}
+
 // While a box with no owner is open the dialog stays usable: further presses run to their
 // end inside that box, and help boxes can pile up.
 TEST_P(FrameWithHelp, PressesMadeWhileAHelpBoxIsOpenRunInsideIt) {

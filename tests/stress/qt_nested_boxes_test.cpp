@@ -57,7 +57,7 @@ class QtNestedBoxesTest : public QObject {
             window = &dialog;
             press(dialog, ++pressed);
         };
-        user.while_box_open = [&](QMessageBox&) {
+        user.while_box_open = [&](MessageBoxWindow&) {
             if (window == nullptr)
                 return; // the start-up warning
             deepest = std::max(deepest, ++open);

@@ -1,0 +1,18 @@
+// The multi-line edit box of a dialog, with the keys and pastes of a Windows edit control.
+#pragma once
+
+#include <QPlainTextEdit>
+
+class EditControl : public QPlainTextEdit {
+  public:
+    explicit EditControl(const QString& text, QWidget* dialog);
+
+  protected:
+    // Only text is pasted, and a clipboard or selection with nothing in it pastes nothing;
+    // Qt's own paste falls over on an empty one in some releases.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    // Ctrl+Enter goes to the dialog, which presses its default button; Enter still breaks
+    // the line.
+    void keyPressEvent(QKeyEvent* event) override;
+};

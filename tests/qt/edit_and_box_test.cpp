@@ -1,0 +1,243 @@
+// The edit boxes and message boxes of the Qt layer in daily use: pastes of every kind,
+// Ctrl+Enter, boxes of long texts that stay on the screen, the box's caption and button, and
+// the busy cursor of a press.
+#include "application.h"
+#include "dialog_rules.h"
+#include "gbk.h"
+#include "scripted_user.h"
+#include "template_dialog.h"
+#include "test_dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace {
+
+// The test dialog with its edit box, run by the recording procedure.
+INT_PTR run_song_dialog() {
+    return DialogBoxParamA(resource_instance(nullptr, *test_dialog(song_dialog_id)),
+                           MAKEINTRESOURCEA(song_dialog_id), nullptr, recording_dialog_proc, 0);
+}
+
+QPlainTextEdit* edit_of(TemplateDialog& dialog) {
+    return static_cast<QPlainTextEdit*>(dialog.control(edit_id));
+}
+
+// A 20 x 20 matrix of long fractions as a result box shows it: one line a row.
+QString wide_matrix_text() {
+    QString text;
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < 20; ++c)
+            text += QStringLiteral("-12345678901234567890/98765432109876543210 ");
+        text += u'\n';
+    }
+    return text;
+}
+
+struct PasteCase {
+    const char* name;
+    std::function<void()> fill; // puts something on the clipboard or selection, or nothing
+    QString pasted;             // what the paste adds to the typed text
+};
+
+// Types "1 2" into the test dialog's edit box, fills the clipboard and pastes with `paste`.
+void check_pastes(std::span<const PasteCase> cases,
+                  const std::function<void(QPlainTextEdit*)>& paste) {
+    for (const PasteCase& c : cases) {
+        ScriptedUser user;
+        QString text;
+        user.on_dialog = [&](TemplateDialog& dialog) {
+            QPlainTextEdit* edit = edit_of(dialog);
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("1 2"));
+            c.fill();
+            paste(edit);
+            text = edit->toPlainText();
+        };
+        run_song_dialog();
+        QVERIFY2(text == QStringLiteral("1 2") + c.pasted, c.name);
+    }
+}
+
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value, 1);
+    }
+    ~EnvironmentVariable() {
+        if (old_.empty())
+            unsetenv(name_);
+        else
+            setenv(name_, old_.c_str(), 1);
+    }
+
+  private:
+    const char* name_;
+    std::string old_;
+};
+
+} // namespace
+
+class EditAndBoxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { configure_dialog_application(); }
+    void init() { received_messages().clear(); }
+
+    // Ctrl+V with whatever the clipboard holds: the typed text stays, only text is pasted.
+    void pastes_only_text_and_survives_any_clipboard() {
+        // Ten megabytes of rows of a hundred characters.
+        const QString large = QStringLiteral("\n12345678 12345678 12345678 12345678 12345678 "
+                                             "12345678 12345678 12345678 12345678 12345678 1")
+                                  .repeated(100 * 1024);
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const PasteCase cases[] = {
+            {"empty", [] { QApplication::clipboard()->clear(); }, {}},
+            {"empty text", [] { QApplication::clipboard()->setText(QString()); }, {}},
+            {"no data", [] { QApplication::clipboard()->setMimeData(new QMimeData); }, {}},
+            {"image", [&] { QApplication::clipboard()->setImage(image); }, {}},
+            {"text", [] { QApplication::clipboard()->setText(QStringLiteral(" 3 4")); },
+             QStringLiteral(" 3 4")},
+            {"ten megabytes", [&] { QApplication::clipboard()->setText(large); }, large},
+        };
+        check_pastes(cases, [](QPlainTextEdit* edit) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        });
+    }
+
+    // A middle click pastes the primary selection where the window system has one (X11).
+    void a_middle_click_pastes_only_a_selection_that_holds_text() {
+        if (!QApplication::clipboard()->supportsSelection())
+            QSKIP("no primary selection on this platform");
+        const PasteCase cases[] = {
+            {"empty", [] { QApplication::clipboard()->clear(QClipboard::Selection); }, {}},
+            {"no data",
+             [] { QApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Selection); },
+             {}},
+            {"text",
+             [] {
+                 QApplication::clipboard()->setText(QStringLiteral(" 5"), QClipboard::Selection);
+             },
+             QStringLiteral(" 5")},
+        };
+        check_pastes(cases, [](QPlainTextEdit* edit) {
+            QTest::mouseClick(edit->viewport(), Qt::MiddleButton, {}, edit->cursorRect().center());
+        });
+    }
+
+    void ctrl_enter_presses_the_default_button_and_enter_breaks_the_line() {
+        ScriptedUser user;
+        QString text;
+        user.on_dialog = [&](TemplateDialog& dialog) {
+            QPlainTextEdit* edit = edit_of(dialog);
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("1"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, QStringLiteral("2"));
+            QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+            text = edit->toPlainText();
+        };
+        run_song_dialog();
+        QCOMPARE(text, QStringLiteral("1\n2"));
+        QCOMPARE(received_commands(), (std::vector<int>{calculate_id, calculate_id}));
+    }
+
+    // A box never leaves the screen's work area: caption and OK stay in sight, each row stays
+    // one line and the text scrolls both ways.
+    void a_long_result_fits_the_screen_and_scrolls() {
+        ScriptedUser user;
+        const QString text = wide_matrix_text().repeated(3);
+        user.while_box_open = [&](MessageBoxWindow& box) {
+            const QRect area = box.screen()->availableGeometry();
+            QVERIFY(area.contains(box.frameGeometry()));
+            QVERIFY(box.rect().contains(box.ok_button()->geometry()));
+            TextView* view = box.text_view();
+            QCOMPARE(view->line_count(), qsizetype{61}); // one line a row, none wrapped
+            QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        };
+        MessageBoxA(nullptr, gbk(text.toStdString()).c_str(), gbk("计算完毕").c_str(), MB_OK);
+        QCOMPARE(user.boxes().size(), std::size_t{1});
+        QCOMPARE(user.boxes()[0].text, text);
+    }
+
+    // A short text keeps a small box, wide enough for its caption.
+    void a_short_box_is_small_and_fits_its_caption() {
+        ScriptedUser user;
+        user.while_box_open = [&](MessageBoxWindow& box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            QVERIFY(box.width() >=
+                    metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height());
+            QVERIFY(box.width() < 400);
+            QVERIFY(box.height() < 200);
+            QCOMPARE(box.text_view()->horizontalScrollBar()->maximum(), 0);
+        };
+        for (const char* text :
+             {"矩阵有误", "分母不能为0", "请选择计算方式", "矩阵不能超过20行20列"})
+            MessageBoxA(nullptr, gbk(text).c_str(), "Error", MB_OK);
+        QCOMPARE(user.boxes().size(), std::size_t{4});
+    }
+
+    void the_button_reads_in_the_language_of_the_user() {
+        const struct {
+            const char* lc_all;
+            const char* lang;
+            QString button;
+        } cases[] = {
+            {"", "zh_CN.UTF-8", QStringLiteral("确定")},
+            {"zh_TW.UTF-8", "C", QStringLiteral("确定")},
+            {"", "en_GB.UTF-8", QStringLiteral("OK")},
+            {"C", "zh_CN.UTF-8", QStringLiteral("OK")},
+        };
+        for (const auto& c : cases) {
+            const EnvironmentVariable lc_all("LC_ALL", c.lc_all);
+            const EnvironmentVariable lc_messages("LC_MESSAGES", "");
+            const EnvironmentVariable lang("LANG", c.lang);
+            ScriptedUser user;
+            QString button;
+            user.while_box_open = [&](MessageBoxWindow& box) { button = box.ok_button()->text(); };
+            MessageBoxA(nullptr, "1", "Error", MB_OK);
+            QCOMPARE(button, c.button);
+        }
+    }
+
+    // The wait cursor SetCursor puts up lasts until events are taken again: through the
+    // press, not into its box.
+    void the_wait_cursor_lasts_until_the_box_comes_up() {
+        ScriptedUser user;
+        bool busy_in_box = true;
+        user.while_box_open = [&](MessageBoxWindow&) {
+            busy_in_box = QApplication::overrideCursor() != nullptr;
+        };
+        const HCURSOR wait = LoadCursorA(nullptr, IDC_WAIT);
+        QVERIFY(wait != nullptr);
+        SetCursor(wait);
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        MessageBoxA(nullptr, "1", "Error", MB_OK);
+        QVERIFY(!busy_in_box);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+};
+
+QTEST_MAIN(EditAndBoxTest)
+#include "edit_and_box_test.moc"
