@@ -63,8 +63,9 @@ as_windows_text() { # source, target
 }
 rm -rf "${work:?}/$name" "$zip_file"
 mkdir "$work/$name"
+# The programs without their debugging information: a seventh of the size.
 for program in "${programs[@]}"; do
-  cp "$dist/$program.exe" "$work/$name/"
+  x86_64-w64-mingw32-strip -o "$work/$name/$program.exe" "$dist/$program.exe"
 done
 as_windows_text windows/zip-readme.txt "$work/$name/README.txt"
 as_windows_text LICENSE "$work/$name/LICENSE.txt"
