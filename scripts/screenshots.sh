@@ -144,9 +144,9 @@ for program in detcalc invcalc matops rankcalc; do
 done
 
 # Daily use: a 20 x 20 inverse, whose box keeps to the screen and is scrolled to the middle of
-# its text, and full-width input as a Chinese input method types it.
-if cmake --build "$build" --target invcalc detcalc >/dev/null; then
-  echo "a long result and full-width input"
+# its text.
+if cmake --build "$build" --target invcalc >/dev/null; then
+  echo "a long result"
   rows=()
   for r in $(seq 0 19); do
     row=""
@@ -169,17 +169,4 @@ if cmake --build "$build" --target invcalc detcalc >/dev/null; then
   shoot "$result" invcalc-long-result.png
   dismiss "$result"
   finish "$dialog" 100 152
-
-  base_x=7 base_y=14
-  "$build/bin/detcalc" &
-  program_pid=$!
-  dismiss "$(window '^使用说明$')"
-  dialog=$(window '分数列式计算器')
-  type_rows "$dialog" 77 68 "１　２" "－３／４　５"
-  shoot "$dialog" detcalc-full-width.png
-  xdotool key ctrl+Return
-  result=$(window '^计算完毕$')
-  shoot "$result" detcalc-full-width-result.png
-  dismiss "$result"
-  finish "$dialog" 100 130
 fi

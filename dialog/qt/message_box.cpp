@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -24,11 +25,14 @@ constexpr int frame_allowance = 16;
 constexpr int caption_allowance = 40;
 
 // Window managers draw the caption in a bold font beside the window's icon and buttons.
+// Their fonts run larger than the dialog's (openbox's title glyphs are a fifth wider), and a
+// resizable box gets a maximise button too: room for four buttons and the icon.
 int caption_width(const QString& caption, const QFont& font) {
     QFont caption_font = font;
     caption_font.setBold(true);
+    caption_font.setPixelSize(QFontInfo(font).pixelSize() * 6 / 5);
     const QFontMetrics metrics(caption_font);
-    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+    return metrics.horizontalAdvance(caption) + 10 * metrics.height();
 }
 
 QRect available_area(const QWidget* owner) {
