@@ -155,3 +155,15 @@ LONG_PTR GetWindowLongPtrA(HWND dialog, int index) {
 
 // The page's controls need no registration.
 void InitCommonControls() {}
+
+// A press runs to its box without giving the page a turn, so the page could draw no other
+// cursor before the box is up and the press over: the cursor is only kept, not shown.
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
+    static char hourglass;
+    return name == IDC_WAIT ? reinterpret_cast<HCURSOR>(&hourglass) : nullptr;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    static HCURSOR shown = nullptr;
+    return std::exchange(shown, cursor);
+}
