@@ -11,4 +11,4 @@ if [[ ! -x build/release/bin/fracmat ]]; then
   cmake --build build/release --target fracmat
 fi
 (cd tests/web && timeout 600 npm ci --no-audit --no-fund)
-timeout 1200 node --test --test-reporter=spec tests/web/calculators.test.mjs
+timeout 1200 node --test --test-reporter=tap tests/web/calculators.test.mjs
