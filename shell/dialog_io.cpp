@@ -1,5 +1,7 @@
 #include "dialog_io.h"
 
+#include "long_box.h"
+
 #include <vector>
 
 std::string read_edit_text(HWND dialog, int id) {
@@ -19,6 +21,11 @@ bool is_checked(HWND dialog, int id) {
 }
 
 void show_result_box(HWND dialog, const ResultBox& box) {
-    MessageBoxA(box.owner == BoxOwner::dialog ? dialog : nullptr, box.text.c_str(),
-                box.caption.c_str(), MB_OK);
+    HWND owner = box.owner == BoxOwner::dialog ? dialog : nullptr;
+#ifdef _WIN32
+    show_box_that_fits(owner, box.text.c_str(), box.caption.c_str());
+#else
+    // The Qt layer's box keeps to its screen by itself.
+    MessageBoxA(owner, box.text.c_str(), box.caption.c_str(), MB_OK);
+#endif
 }

@@ -121,10 +121,13 @@ std::string lower_case(std::string text) {
 
 } // namespace
 
-std::vector<std::string> check_program_resources(const PeImage& image, const DialogTemplate& dialog,
-                                                 int icon_group_id) {
+std::vector<std::string>
+check_program_resources(const PeImage& image, const DialogTemplate& dialog, int icon_group_id,
+                        const std::vector<const DialogTemplate*>& other_dialogs) {
     Faults faults;
     check_dialog(image, dialog, faults);
+    for (const DialogTemplate* other : other_dialogs)
+        check_dialog(image, *other, faults);
     check_icon(image, icon_group_id, faults);
     check_manifest(image, faults);
     return faults.list;

@@ -10,6 +10,8 @@
 #include <vector>
 
 // The faults found, one line each; none when the program is as it should be.
-std::vector<std::string> check_program_resources(const PeImage& image, const DialogTemplate& dialog,
-                                                 int icon_group_id);
+// `other_dialogs` are the dialogs the program opens beside its main one.
+std::vector<std::string>
+check_program_resources(const PeImage& image, const DialogTemplate& dialog, int icon_group_id,
+                        const std::vector<const DialogTemplate*>& other_dialogs = {});
 std::vector<std::string> check_imports(const PeImage& image);

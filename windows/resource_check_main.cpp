@@ -1,6 +1,7 @@
 // Checks a built Windows program of one calculator.
 //   resource_check <program> <program.exe> <icon group id>
 #include "calculator_dialogs.h"
+#include "long_box.h"
 #include "resource_check.h"
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     try {
         const PeImage image(Bytes(std::istreambuf_iterator<char>(file), {}));
         std::vector<std::string> faults =
-            check_program_resources(image, *dialog, std::atoi(argv[3]));
+            check_program_resources(image, *dialog, std::atoi(argv[3]), {&long_box_template()});
         const std::vector<std::string> import_faults = check_imports(image);
         faults.insert(faults.end(), import_faults.begin(), import_faults.end());
         for (const std::string& fault : faults)

@@ -52,11 +52,16 @@ std::string resource_string(const std::string& utf8_text) {
     return literal + "\"";
 }
 
-std::string resource_script(const DialogTemplate& dialog, const ResourceFiles& files) {
+std::string resource_script(const DialogTemplate& dialog, const ResourceFiles& files,
+                            const std::vector<const DialogTemplate*>& other_dialogs) {
     std::ostringstream out;
     out << "// Generated from the calculator's dialog description; do not edit.\n";
     out << "LANGUAGE " << resource_primary_language << ", " << resource_sublanguage << "\n\n";
     write_dialog(out, dialog);
+    for (const DialogTemplate* other : other_dialogs) {
+        out << "\n";
+        write_dialog(out, *other);
+    }
     out << "\n" << files.icon_group_id << " ICON " << resource_string(files.icon_path) << "\n";
     out << "1 24 " << resource_string(files.manifest_path) << "\n";
     return out.str();

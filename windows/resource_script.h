@@ -5,6 +5,7 @@
 #include "dialog_template.h"
 
 #include <string>
+#include <vector>
 
 // The resources that come from files rather than from the dialog description.
 struct ResourceFiles {
@@ -24,9 +25,10 @@ inline constexpr int extended_font_weight = 0;
 inline constexpr int extended_font_italic = 0;
 inline constexpr int extended_font_charset = 1;
 
-// The script as UTF-8 text (the dialog's GBK texts converted), to be compiled with the input
-// code page 65001.
-std::string resource_script(const DialogTemplate& dialog, const ResourceFiles& files);
+// The script as UTF-8 text (the dialogs' GBK texts converted), to be compiled with the input
+// code page 65001: the main dialog, then every other dialog the program opens.
+std::string resource_script(const DialogTemplate& dialog, const ResourceFiles& files,
+                            const std::vector<const DialogTemplate*>& other_dialogs = {});
 
 // A string literal of a resource script: quotes doubled, backslashes and line feeds escaped.
 std::string resource_string(const std::string& utf8_text);

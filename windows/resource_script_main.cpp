@@ -1,6 +1,7 @@
 // Writes the resource script of one calculator.
 //   resource_script <program> <script.rc> <icon group id> <icon.ico> <manifest>
 #include "calculator_dialogs.h"
+#include "long_box.h"
 #include "resource_script.h"
 
 #include <cstdlib>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (dialog == nullptr)
         return 2;
     std::ofstream out(argv[2], std::ios::binary);
-    out << resource_script(*dialog, ResourceFiles{std::atoi(argv[3]), argv[4], argv[5]});
+    out << resource_script(*dialog, ResourceFiles{std::atoi(argv[3]), argv[4], argv[5]},
+                           {&long_box_template()});
     return out.good() ? 0 : 1;
 }

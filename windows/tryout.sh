@@ -36,7 +36,9 @@ if ! locale -a | grep -qix 'zh_CN.utf8'; then
 fi
 
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+screen_width=1024 screen_height=768
+Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+  3>"$display_file" 2>/dev/null &
 xvfb=$!
 export WINEPREFIX=$work/wine
 # Ends the Wine server of the prefix, then any process of the prefix that outlived it (found
@@ -141,6 +143,12 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   done
   box=$(wait_for_window '^计算完毕$')
   sleep 1 # let the box paint before the screenshot
+  local X Y WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  if ((X < 0 || Y < 0 || X + WIDTH > screen_width || Y + HEIGHT > screen_height)); then
+    echo "$program: the result box (${WIDTH}x$HEIGHT at $X,$Y) leaves the screen" >&2
+    return 1
+  fi
   local texts
   texts=$(step 60 windows/wine-run.sh "$window_texts" | tr -d '\r')
   if ! grep $'^计算完毕\t' <<<"$texts" | grep -qF $'\t'"$(escaped "$expected")"; then
@@ -149,6 +157,7 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
     return 1
   fi
   step 60 import -window root "$shots/$program.png"
+  step 60 import -window "$box" "$shots/$program-box.png"
   xdo windowfocus --sync "$box" key Return
   xdo windowfocus --sync "$dialog" key alt+F4
   step 60 bash -c "while kill -0 $runner 2>/dev/null; do sleep 0.2; done"
@@ -163,7 +172,7 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
 
 matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5'
 try_program detcalc '分数列式计算器v1.1' 205 135 "$("$fracmat" det <<<"$matrix")" \
-  "key Tab" "type $matrix" "key shift+Tab space"
+  "key Tab" "type $matrix" "key ctrl+Return"
 
 matrix=$'2 1 0\n1 3 1\n0 1 4'
 try_program invcalc '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$matrix")" \
@@ -178,5 +187,15 @@ try_program matops '矩阵基本运算器v1.0' 328 192 \
 matrix=$'1 2 3\n2 4 6\n1 0 1'
 try_program rankcalc '矩阵求秩v1.0' 276 161 "$("$fracmat" rank <<<"$matrix")" \
   "click 206 88 34 11" "key Tab Tab" "type $matrix" "key shift+Tab space"
+
+# The inverse of the 10 x 10 Hilbert matrix is too wide for MessageBoxA's box: it comes in the
+# long box, an edit box with CR LF line breaks, which must stay on the screen.
+matrix=$(for r in $(seq 10); do
+  for c in $(seq 10); do printf '1/%d ' $((r + c - 1)); done
+  echo
+done | sed 's/ $//')
+try_program invcalc '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" \
+  "key Tab" "type $matrix" "key shift+Tab space"
+mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 
 echo "== all programs tried out under Wine; screenshots in $shots"

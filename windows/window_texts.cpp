@@ -9,10 +9,25 @@
 
 namespace {
 
+// GetWindowTextW gives only the caption the system keeps for a window of another process; an
+// edit box keeps its text itself, so the text is asked of each window with WM_GETTEXT.
+std::wstring window_text(HWND window) {
+    const UINT flags = SMTO_ABORTIFHUNG;
+    const UINT milliseconds = 5000;
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, flags, milliseconds, &length) == 0)
+        return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                            flags, milliseconds, &copied) == 0)
+        return {};
+    text.resize(copied);
+    return text;
+}
+
 std::string utf8_text(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = window_text(window);
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                          nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');

@@ -67,4 +67,19 @@ TEST_F(ResourceScriptTest, ExtendedDialogsNameWeightSlantAndCharacterSetOfTheirF
     EXPECT_NE(script.find("FONT 9, \"宋体\", 0, 0, 1\n"), std::string::npos) << script;
 }
 
+// The long box a program opens for results too large for the screen lives in the same script.
+TEST_F(ResourceScriptTest, WritesTheProgramsOtherDialogsAfterItsMainOne) {
+    DialogTemplate other = dialog(false);
+    other.id = 201;
+    other.caption = "";
+    const std::string script = resource_script(dialog(true), files, {&other});
+    const std::size_t main_dialog = script.find("101 DIALOGEX 0, 0, 276, 161\n");
+    const std::size_t other_dialog = script.find("\n201 DIALOG 0, 0, 276, 161\n");
+    ASSERT_NE(main_dialog, std::string::npos) << script;
+    ASSERT_NE(other_dialog, std::string::npos) << script;
+    EXPECT_LT(main_dialog, other_dialog);
+    EXPECT_NE(script.find("CAPTION \"\"\nFONT 9, \"宋体\"\n", other_dialog), std::string::npos);
+    EXPECT_LT(other_dialog, script.find("104 ICON"));
+}
+
 } // namespace

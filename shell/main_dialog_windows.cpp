@@ -1,0 +1,58 @@
+// What the main dialog needs on Windows beyond the dialog manager: Ctrl+Enter in an edit box
+// presses Calculate, and the window shows the program's icon.
+#include "main_dialog_windows.h"
+
+#include "program.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// Ctrl+Enter would break the line, as Enter does in these boxes; it calculates instead, and
+// the line feed character it also types is dropped.
+LRESULT CALLBACK edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                           DWORD_PTR) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if (control && message == WM_KEYDOWN && wparam == VK_RETURN) {
+        HWND dialog = GetParent(edit);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(ID_CALCULATE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, ID_CALCULATE)));
+        return 0;
+    }
+    if (control && message == WM_CHAR && wparam == '\n')
+        return 0;
+    return DefSubclassProc(edit, message, wparam, lparam);
+}
+
+BOOL CALLBACK first_icon_group(HMODULE, LPCSTR, LPSTR name, LONG_PTR found) {
+    *reinterpret_cast<LPCSTR*>(found) = name;
+    return FALSE;
+}
+
+} // namespace
+
+void prepare_main_dialog(HWND dialog) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        char window_class[16];
+        GetClassNameA(child, window_class, sizeof window_class);
+        if (lstrcmpiA(window_class, "Edit") == 0 &&
+            (GetWindowLongA(child, GWL_STYLE) & ES_MULTILINE) != 0)
+            SetWindowSubclass(child, edit_proc, 0, 0);
+    }
+    LPCSTR icon_group = nullptr;
+    EnumResourceNamesA(nullptr, RT_GROUP_ICON, first_icon_group,
+                       reinterpret_cast<LONG_PTR>(&icon_group));
+    if (icon_group == nullptr)
+        return;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    const struct {
+        WPARAM which;
+        int metric;
+    } icons[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
+    for (const auto& icon : icons)
+        SendMessageA(dialog, WM_SETICON, icon.which,
+                     reinterpret_cast<LPARAM>(
+                         LoadImageA(instance, icon_group, IMAGE_ICON, GetSystemMetrics(icon.metric),
+                                    GetSystemMetrics(icon.metric), LR_SHARED)));
+}
