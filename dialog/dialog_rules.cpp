@@ -57,3 +57,15 @@ std::vector<int> radio_group(const DialogTemplate& dialog, int id) {
         group.clear();
     return group;
 }
+
+std::string message_box_clipboard_text(std::string_view caption, std::string_view text,
+                                       std::string_view button, std::string_view line_break) {
+    const std::string dashes = std::string(27, '-').append(line_break);
+    std::string copy;
+    copy.reserve(4 * dashes.size() + caption.size() + text.size() + button.size() + 3 +
+                 3 * line_break.size());
+    copy.append(dashes).append(caption).append(line_break);
+    copy.append(dashes).append(text).append(line_break);
+    copy.append(dashes).append(button).append("   ").append(line_break);
+    return copy.append(dashes);
+}

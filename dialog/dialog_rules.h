@@ -6,6 +6,7 @@
 #include "dialog_template.h"
 #include "win32.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,3 +34,9 @@ bool is_auto_radio_button(const ControlTemplate& control);
 // template order. A group starts at the first control or at one with WS_GROUP and runs to the
 // next control with WS_GROUP; a click on an auto radio button clears the others of its group.
 std::vector<int> radio_group(const DialogTemplate& dialog, int id);
+
+// What Ctrl+C in a message box puts on the clipboard: the caption, the text and the button's
+// label followed by three spaces, each after a dashed line, and a last dashed line; every line
+// ends with `line_break`. The text itself goes as it stands.
+std::string message_box_clipboard_text(std::string_view caption, std::string_view text,
+                                       std::string_view button, std::string_view line_break);

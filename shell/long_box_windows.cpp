@@ -1,7 +1,10 @@
 // The long box on Windows, and the choice between it and MessageBoxA.
 #include "long_box.h"
 
+#include "dialog_rules.h"
 #include "shell_texts.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <string>
@@ -9,7 +12,8 @@
 namespace {
 
 struct BoxContent {
-    std::string text; // line breaks as CR LF, as an edit box takes them
+    const char* text;       // as MessageBoxA would have shown it
+    std::string text_cr_lf; // line breaks as CR LF, as an edit box takes them
     const char* caption;
 };
 
@@ -68,6 +72,50 @@ const char* ok_text() {
                                                                      : "OK";
 }
 
+// Puts ANSI text on the clipboard as Unicode, so that it pastes the same whatever the
+// keyboard's language.
+void copy_to_clipboard(HWND owner, const std::string& text) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) * sizeof(WCHAR));
+    if (memory == nullptr)
+        return;
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, static_cast<LPWSTR>(GlobalLock(memory)),
+                        length);
+    GlobalUnlock(memory);
+    if (OpenClipboard(owner)) {
+        EmptyClipboard();
+        if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr)
+            memory = nullptr; // the clipboard owns it now
+        CloseClipboard();
+    }
+    if (memory != nullptr)
+        GlobalFree(memory);
+}
+
+bool has_selection(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
+}
+
+// Ctrl+C copies the whole box as MessageBoxA's box does, from the button or from the edit box
+// with nothing selected; a selection the edit box copies itself. Each control is subclassed
+// with its id and the box's content.
+LRESULT CALLBACK copy_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                           DWORD_PTR data) {
+    const WPARAM ctrl_c = 'C' - '@';
+    const bool copy = message == WM_COPY || (message == WM_CHAR && wparam == ctrl_c);
+    if (!copy || (id == ID_LONG_BOX_TEXT && has_selection(control)))
+        return DefSubclassProc(control, message, wparam, lparam);
+    HWND box = GetParent(control);
+    char button[32];
+    GetDlgItemTextA(box, IDOK, button, sizeof button);
+    const auto* content = reinterpret_cast<const BoxContent*>(data);
+    copy_to_clipboard(box,
+                      message_box_clipboard_text(content->caption, content->text, button, "\r\n"));
+    return 0;
+}
+
 // The edit box fills the box above a row that holds OK at its right.
 void lay_out(HWND box) {
     RECT client;
@@ -110,8 +158,11 @@ INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lpa
         SetWindowTextA(box, content->caption);
         SetDlgItemTextA(box, IDOK, ok_text());
         SendDlgItemMessageA(box, ID_LONG_BOX_TEXT, EM_SETLIMITTEXT, 0, 0);
-        SetDlgItemTextA(box, ID_LONG_BOX_TEXT, content->text.c_str());
-        size_to_text(box, content->text);
+        SetDlgItemTextA(box, ID_LONG_BOX_TEXT, content->text_cr_lf.c_str());
+        for (const int control : {IDOK, ID_LONG_BOX_TEXT})
+            SetWindowSubclass(GetDlgItem(box, control), copy_proc, control,
+                              reinterpret_cast<DWORD_PTR>(content));
+        size_to_text(box, content->text_cr_lf);
         lay_out(box);
         SetFocus(GetDlgItem(box, IDOK));
         return FALSE; // the focus is set
@@ -131,8 +182,8 @@ INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lpa
 } // namespace
 
 void show_box_that_fits(HWND owner, const char* text, const char* caption) {
-    const BoxContent content{with_cr_lf(text), caption};
-    if (fits_message_box(owner, content.text))
+    const BoxContent content{text, with_cr_lf(text), caption};
+    if (fits_message_box(owner, content.text_cr_lf))
         MessageBoxA(owner, text, caption, MB_OK);
     else
         DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_LONG_BOX), owner,

@@ -114,6 +114,30 @@ click_control() { # window, dialog width, dialog height, x, y, width, height
   xdo mousemove "$x" "$y" click 1
 }
 
+expect_clipboard() { # what, expected text as window_texts writes it
+  local clipboard
+  clipboard=$(step 60 windows/wine-run.sh "$window_texts" clipboard | tr -d '\r')
+  if [[ "$clipboard" != "$2" ]]; then
+    printf '%s: the clipboard holds "%s", not "%s"\n' "$1" "$clipboard" "$2" >&2
+    return 1
+  fi
+}
+
+# Ctrl+C in the long box copies what it would in MessageBoxA's box: with nothing selected, the
+# caption, the text as the program gave it and the button, each after a dashed line; a
+# selection in the text is copied as it stands.
+check_long_box_copy() { # box, its text with CR LF line breaks but not the last one
+  local box=$1 text=${2//$'\r'/}$'\n' dashes='---------------------------\r\n'
+  xdo windowfocus --sync "$box" key ctrl+c
+  expect_clipboard "Ctrl+C in the long box" \
+    "$dashes计算完毕\\r\\n$dashes$(escaped "$text")\\r\\n$dashes确定   \\r\\n$dashes"
+  local X Y
+  eval "$(xdo getwindowgeometry --shell "$box" | grep -E '^(X|Y)=')"
+  xdo mousemove $((X + 40)) $((Y + 40)) click 1
+  xdo key --delay 50 ctrl+Home shift+End ctrl+c
+  expect_clipboard "Ctrl+C on the long box's first line" "$(escaped "${text%%$'\n'*}")"
+}
+
 # Runs one program: "$@" are xdotool steps for the dialog ("key ...", "type TEXT",
 # "click X Y W H"), then the expected text of the result box.
 try_program() { # program, caption, dialog width, dialog height, expected box text, steps...
@@ -158,6 +182,9 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   fi
   step 60 import -window root "$shots/$program.png"
   step 60 import -window "$box" "$shots/$program-box.png"
+  if [[ -n "${check_box:-}" ]]; then
+    "$check_box" "$box" "$expected"
+  fi
   xdo windowfocus --sync "$box" key Return
   xdo windowfocus --sync "$dialog" key alt+F4
   step 60 bash -c "while kill -0 $runner 2>/dev/null; do sleep 0.2; done"
@@ -194,8 +221,8 @@ matrix=$(for r in $(seq 10); do
   for c in $(seq 10); do printf '1/%d ' $((r + c - 1)); done
   echo
 done | sed 's/ $//')
-try_program invcalc '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" \
-  "key Tab" "type $matrix" "key shift+Tab space"
+check_box=check_long_box_copy try_program invcalc '逆矩阵计算器v1.0' 231 158 \
+  "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "key Tab" "type $matrix" "key shift+Tab space"
 mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 
 echo "== all programs tried out under Wine; screenshots in $shots"

@@ -2,6 +2,8 @@
 // in UTF-8, one window a line: its caption, then a tab and the text of each child, with line
 // breaks and tabs written as \r, \n and \t. The Wine smoke test reads a calculator's boxes
 // with it, since their text never reaches X11.
+//   window_texts.exe clipboard
+// prints the text on the clipboard instead, in the same form, as a Windows program pastes it.
 #include <windows.h>
 
 #include <cstdio>
@@ -26,8 +28,7 @@ std::wstring window_text(HWND window) {
     return text;
 }
 
-std::string utf8_text(HWND window) {
-    const std::wstring text = window_text(window);
+std::string escaped_utf8(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                          nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');
@@ -37,6 +38,24 @@ std::string utf8_text(HWND window) {
     for (const char c : utf8)
         escaped += c == '\r' ? "\\r" : c == '\n' ? "\\n" : c == '\t' ? "\\t" : std::string(1, c);
     return escaped;
+}
+
+std::string utf8_text(HWND window) {
+    return escaped_utf8(window_text(window));
+}
+
+std::wstring clipboard_text() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = characters;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }
 
 BOOL CALLBACK print_child(HWND child, LPARAM) {
@@ -55,7 +74,11 @@ BOOL CALLBACK print_window(HWND window, LPARAM) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "clipboard") {
+        std::printf("%s\n", escaped_utf8(clipboard_text()).c_str());
+        return 0;
+    }
     EnumWindows(print_window, 0);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "dialog_rules.h"
 #include "gbk_qstring.h"
 #include "qt_dialog_texts.h"
 #include "text_view.h"
@@ -109,16 +110,16 @@ void MessageBoxWindow::showEvent(QShowEvent* event) {
     ok_button_->setFocus();
 }
 
-// Ctrl+C copies the whole box as Windows does: caption, text and button between dashed lines.
-// A selection in the text is copied by the text itself.
+// Ctrl+C copies the whole box as Windows does. A selection in the text is copied by the text
+// itself.
 void MessageBoxWindow::keyPressEvent(QKeyEvent* event) {
     if (!event->matches(QKeySequence::Copy)) {
         QDialog::keyPressEvent(event);
         return;
     }
-    const QString line = QStringLiteral("---------------------------\n");
-    QApplication::clipboard()->setText(line + windowTitle() + u'\n' + line + text() + u'\n' + line +
-                                       ok_button_->text() + QStringLiteral("   \n") + line);
+    QApplication::clipboard()->setText(QString::fromStdString(
+        message_box_clipboard_text(windowTitle().toStdString(), text().toStdString(),
+                                   ok_button_->text().toStdString(), "\n")));
 }
 
 void run_message_box(QWidget* owner, const QString& text, const QString& caption) {
