@@ -1,6 +1,6 @@
 // Times presses of Calculate on the calculators' pages in headless Chromium, measured in the
-// page from the click to the result box on it: 20 x 20 matrices of small integers in [-9, 9]
-// and of fractions a/b with |a| <= 99, 1 <= b <= 99.
+// page from the click until the result box is on screen: 20 x 20 matrices of small integers in
+// [-9, 9] and of fractions a/b with |a| <= 99, 1 <= b <= 99.
 //   node bench/web_presses.mjs [PRESSES]     (after web/build.sh and, once, npm ci in tests/web)
 import {
   dismissBox, dismissWarning, openCalculator, pressAndTime, randomMatrixText, setEditText,
@@ -20,7 +20,7 @@ const operations = [
 const kinds = ['integers', 'fractions'];
 
 const session = await startBrowser();
-console.log(`milliseconds from the click to the box, ${presses} presses: median (slowest)`);
+console.log(`milliseconds from the click until the box is on screen, ${presses} presses: median (slowest)`);
 console.log('| 20 x 20 | small integers | fractions |\n|---|---|---|');
 for (const { name, program, radio, twoMatrices } of operations) {
   const cells = [];

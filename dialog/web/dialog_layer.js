@@ -43,8 +43,14 @@ var dialogLayer = (() => {
     return new Uint8Array(bytes);
   }
 
+  // Below 0x80 GBK is ASCII, which the UTF-8 decoder reads several times faster: long results
+  // are all ASCII.
+  const asciiDecoder = new TextDecoder('utf-8');
+
   function fromGbk(bytes) {
-    return gbkDecoder.decode(bytes);
+    for (let i = 0; i < bytes.length; ++i)
+      if (bytes[i] >= 0x80) return gbkDecoder.decode(bytes);
+    return asciiDecoder.decode(bytes);
   }
 
   // ---- What the user does, for the program's message loop (page.h's EventKind).
@@ -383,6 +389,32 @@ var dialogLayer = (() => {
     handle.addEventListener('pointerup', () => { start = null; });
   }
 
+  // Laying out a long text takes long: a 20 x 20 inverse of fractions has a quarter of a
+  // million characters, tens of milliseconds. So the box is first laid out with only the
+  // beginning of each line that the screen can show (no character is narrower than two
+  // pixels), and the rest of every line follows once that frame is on screen. The rest is in
+  // the text all along, hidden from layout: the box's text is always whole.
+  function fillBoxText(body, text) {
+    const shown = Math.ceil(innerWidth / 2);
+    const lines = text.split('\n');
+    if (lines.every((line) => line.length <= shown)) {
+      body.textContent = text;
+      return;
+    }
+    lines.forEach((line, i) => {
+      if (i > 0) body.append('\n');
+      body.append(line.slice(0, shown));
+      if (line.length > shown) {
+        const rest = document.createElement('span');
+        rest.className = 'line-rest';
+        rest.textContent = line.slice(shown);
+        body.append(rest);
+      }
+    });
+    body.classList.add('beginnings');
+    requestAnimationFrame(() => setTimeout(() => body.classList.remove('beginnings')));
+  }
+
   function showBox(number, ownerNumber, text, caption) {
     const owner = dialogs.get(ownerNumber);
     const returnFocus = document.activeElement;
@@ -393,7 +425,7 @@ var dialogLayer = (() => {
     box.style.zIndex = String(++boxLayer);
     const body = document.createElement('div');
     body.className = 'box-text';
-    body.textContent = text;
+    fillBoxText(body, text);
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
     const ok = document.createElement('button');

@@ -91,15 +91,21 @@ export async function setEditText(page, id, text) {
   await page.$eval(`${control(page, id)}`, (edit, value) => { edit.value = value; }, text);
 }
 
-// Presses Calculate and waits for the box it shows; the time from the click to the box on
-// the page, in milliseconds, measured in the page.
+// Presses Calculate and waits for the box it shows; the time from the click until the box is
+// on screen (the end of the first frame that draws it), in milliseconds, measured in the page.
 export function pressAndTime(page, buttonId = 1000) {
   return page.$eval(control(page, buttonId), (button) => new Promise((resolve) => {
     const before = document.querySelectorAll('.box').length;
     const observer = new MutationObserver(() => {
       if (document.querySelectorAll('.box').length > before) {
         observer.disconnect();
-        resolve(performance.now() - start);
+        // Animation frame callbacks run before the frame is drawn; a message posted from one
+        // is handled after it.
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => resolve(performance.now() - start);
+          channel.port2.postMessage(null);
+        });
       }
     });
     observer.observe(document.body, { childList: true });

@@ -246,6 +246,11 @@ describe('large results fit the screen and scroll', () => {
     await setEditText(page, ID_MATRIX_EDIT, text);
     const box = await press(page);
     assert.equal(printed(box.text), fracmat('inv', text));
+    // Long lines are laid out in two steps (their beginnings first): all of them in the end.
+    await page.waitForFunction(() => {
+      const t = document.querySelector('.box-text');
+      return t.innerText === t.textContent;
+    });
     const geometry = await page.$eval('.box', (b) => {
       const t = b.querySelector('.box-text');
       const r = b.getBoundingClientRect();
