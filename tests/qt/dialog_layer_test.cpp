@@ -263,6 +263,56 @@ class DialogLayerTest : public QObject {
         QCOMPARE(visible_boxes, 3);
     }
 
+    // Clicks made while a press is busy wait in the window system's queue, as the Windows build
+    // shows under Wine: after a press that opens a box without owner they are taken in order,
+    // inside that box, so a click on a button runs one more press whose box comes on top; a
+    // box owned by the dialog blocks it, and they are lost. Nothing runs twice.
+    void clicks_made_during_a_press_are_taken_after_it_unless_its_box_blocks_the_dialog() {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("needs clicks queued by X11: qt_clicks_during_a_press_under_x11 runs it");
+        struct Case {
+            const char* name;
+            int pressed;
+            std::vector<int> clicked_while_busy;
+            std::vector<int> commands;
+            std::vector<std::size_t> boxes_seen_at_each_press;
+        };
+        const Case cases[] = {
+            {"again, box without owner", help_id, {help_id}, {help_id, help_id}, {0, 1}},
+            {"elsewhere, then again",
+             help_id,
+             {other_radio_id, help_id},
+             {help_id, other_radio_id, help_id},
+             {0, 1}},
+            {"box owned by the dialog",
+             calculate_id,
+             {help_id, other_radio_id},
+             {calculate_id},
+             {0}},
+        };
+        for (const Case& c : cases) {
+            received_messages().clear();
+            ScriptedUser user;
+            std::vector<std::size_t> boxes_seen;
+            on_press() = [&](HWND handle) {
+                boxes_seen.push_back(user.boxes().size());
+                if (boxes_seen.size() > 1)
+                    return;
+                TemplateDialog* dialog = TemplateDialog::from_handle(handle);
+                for (const int id : c.clicked_while_busy)
+                    click_through_x_server(dialog->control(id));
+            };
+            user.on_dialog = [&](TemplateDialog& dialog) {
+                click_through_window(dialog, c.pressed);
+            };
+            run_dialog(song_dialog_id);
+            on_press() = nullptr;
+            QVERIFY2(received_commands() == c.commands, c.name);
+            QVERIFY2(boxes_seen == c.boxes_seen_at_each_press, c.name);
+            QVERIFY2(user.boxes().size() == boxes_seen.size(), c.name);
+        }
+    }
+
     // As on Windows, the dialog disappears at once, and its run ends when the box that was
     // open at the time is dismissed.
     void a_dialog_closed_under_an_open_box_ends_when_the_box_goes() {

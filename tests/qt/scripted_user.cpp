@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QProcess>
 #include <QTest>
 
 ScriptedUser::ScriptedUser() {
@@ -66,6 +67,15 @@ QPoint centre_in_dialog(const TemplateDialog& dialog, int id) {
 
 void click_through_window(TemplateDialog& dialog, int id) {
     QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, centre_in_dialog(dialog, id));
+}
+
+void click_through_x_server(QWidget* control) {
+    const QPoint at = control->mapToGlobal(control->rect().center());
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(at.x()),
+                           QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}),
+        0);
 }
 
 void commit_text(QWidget* edit, const QString& text) {

@@ -51,5 +51,8 @@ class ScriptedUser : public QObject {
 QPoint centre_in_dialog(const TemplateDialog& dialog, int id);
 // A left click as the window system delivers it, so a modal box can block it.
 void click_through_window(TemplateDialog& dialog, int id);
+// A left click made by the user through the X server (xdotool), at the control's place on
+// screen: the program sees it only when an event loop next reads the window system's queue.
+void click_through_x_server(QWidget* control);
 // Text as an input method commits it.
 void commit_text(QWidget* edit, const QString& text);

@@ -97,6 +97,11 @@ std::vector<Message>& received_messages() {
     return messages;
 }
 
+std::function<void(HWND dialog)>& on_press() {
+    static std::function<void(HWND)> action;
+    return action;
+}
+
 std::vector<int> received_commands() {
     std::vector<int> ids;
     for (const Message& m : received_messages())
@@ -115,6 +120,8 @@ INT_PTR CALLBACK recording_dialog_proc(HWND dialog, UINT message, WPARAM wparam,
         EndDialog(dialog, closed_result);
         return FALSE;
     case WM_COMMAND:
+        if ((LOWORD(wparam) == calculate_id || LOWORD(wparam) == help_id) && on_press())
+            on_press()(dialog);
         if (LOWORD(wparam) == calculate_id)
             MessageBoxA(dialog, "owned", "calculate", MB_OK);
         else if (LOWORD(wparam) == help_id)

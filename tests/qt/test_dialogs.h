@@ -4,6 +4,7 @@
 #include "dialog_template.h"
 #include "win32.h"
 
+#include <functional>
 #include <vector>
 
 inline constexpr int song_dialog_id = 101;   // "宋体" 9 pt, minimise box, radio buttons
@@ -28,8 +29,11 @@ struct Message {
     LPARAM lparam;
 };
 
-// Records every message, answers WM_INITDIALOG with TRUE and ends the dialog on WM_CLOSE.
+// Records every message, answers WM_INITDIALOG with TRUE and ends the dialog on WM_CLOSE;
+// calculate and help run a press: on_press(), when set, then their box.
 INT_PTR CALLBACK recording_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 std::vector<Message>& received_messages();
 // The ids of the WM_COMMAND messages received.
 std::vector<int> received_commands();
+// What a test does while a press of the dialog is busy, before the press opens its box.
+std::function<void(HWND dialog)>& on_press();
