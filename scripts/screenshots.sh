@@ -20,8 +20,10 @@ export DISPLAY=:$display
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=""
+clipboard_pid=""
 stop() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+  [[ -n "$clipboard_pid" ]] && kill "$clipboard_pid" 2>/dev/null
   [[ -n "${openbox_pid:-}" ]] && kill "$openbox_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null
 }
@@ -169,4 +171,25 @@ if cmake --build "$build" --target invcalc >/dev/null; then
   shoot "$result" invcalc-long-result.png
   dismiss "$result"
   finish "$dialog" 100 152
+fi
+
+# Daily use: full-width input, as a Chinese input method types it in full-width mode. It is
+# pasted, since xdotool cannot type these characters on the virtual display.
+if cmake --build "$build" --target detcalc >/dev/null; then
+  echo "full-width input"
+  base_x=7 base_y=14
+  "$build/bin/detcalc" &
+  program_pid=$!
+  dismiss "$(window '^使用说明$')"
+  dialog=$(window '分数列式计算器')
+  printf '１／２　２\n－３　４／３' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+  clipboard_pid=$!
+  click "$dialog" 77 68
+  xdotool key ctrl+v
+  shoot "$dialog" detcalc-full-width.png
+  click "$dialog" 176 44
+  result=$(window '^计算完毕$')
+  shoot "$result" detcalc-full-width-result.png
+  dismiss "$result"
+  finish "$dialog" 100 130
 fi
