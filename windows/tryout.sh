@@ -71,6 +71,9 @@ mkdir -p "$WINEPREFIX"
 # the tests start then find it running and do not hold CTest's output pipes open.
 wineserver -p
 step 300 windows/wine-run.sh wineboot --init
+# Wine draws the caption buttons with its Marlett font (fonts-wine), which this Wine does not
+# look for where Debian puts it: without it in the prefix the buttons show letters.
+cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 settings="$work/wine-settings.reg"
 {
   printf '\xff\xfe'
@@ -182,6 +185,9 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   fi
   step 60 import -window root "$shots/$program.png"
   step 60 import -window "$box" "$shots/$program-box.png"
+  eval "$(xdo getwindowgeometry --shell "$dialog" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  step 60 convert "$shots/$program.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage \
+    "$shots/$program-dialog.png"
   if [[ -n "${check_box:-}" ]]; then
     "$check_box" "$box" "$expected"
   fi
