@@ -103,6 +103,8 @@ bool has_selection(HWND edit) {
 // with its id and the box's content.
 LRESULT CALLBACK copy_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                            DWORD_PTR data) {
+    if (message == WM_NCDESTROY) // a subclass must be gone before its window is
+        RemoveWindowSubclass(control, copy_proc, id);
     const WPARAM ctrl_c = 'C' - '@';
     const bool copy = message == WM_COPY || (message == WM_CHAR && wparam == ctrl_c);
     if (!copy || (id == ID_LONG_BOX_TEXT && has_selection(control)))
