@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct HostileCase {
     Outcome sum; // the text added to itself
     Outcome rank;
 };
+
+// The case by its name: its text runs to megabytes.
+void PrintTo(const HostileCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string determinant_text(const mpq_class& value) {
     return "行列式的值为 " + value.get_str();
