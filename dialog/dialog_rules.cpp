@@ -3,6 +3,56 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+const std::string_view box_copy_dashes = "---------------------------";
+
+// The box's text inside a copy in message_box_clipboard_text's form; `found` is false when the
+// copy has another form.
+struct BoxCopy {
+    bool found = false;
+    std::string_view text;
+};
+
+BoxCopy box_text_in_copy(std::string_view copy) {
+    for (const std::string_view line_break : {std::string_view("\r\n"), std::string_view("\n")}) {
+        const std::string dashes = std::string(box_copy_dashes).append(line_break);
+        if (copy.substr(0, dashes.size()) != dashes)
+            continue;
+        // The caption is one line, then dashes, the text, dashes, the button line and dashes.
+        const size_t caption_end = copy.find(line_break, dashes.size());
+        if (caption_end == std::string_view::npos)
+            return {};
+        const size_t text_start = caption_end + line_break.size() + dashes.size();
+        if (copy.substr(caption_end + line_break.size(), dashes.size()) != dashes)
+            return {};
+        std::string_view tail = copy;
+        if (tail.size() >= line_break.size() &&
+            tail.substr(tail.size() - line_break.size()) == line_break)
+            tail.remove_suffix(line_break.size());
+        if (tail.size() < box_copy_dashes.size() ||
+            tail.substr(tail.size() - box_copy_dashes.size()) != box_copy_dashes)
+            return {};
+        tail.remove_suffix(box_copy_dashes.size());
+        // tail ends with "<line break><dashes><line break><button>   <line break>".
+        const std::string button_end = std::string("   ").append(line_break);
+        if (tail.size() < button_end.size() ||
+            tail.substr(tail.size() - button_end.size()) != button_end)
+            return {};
+        tail.remove_suffix(button_end.size());
+        const std::string text_end = std::string(line_break).append(dashes);
+        const size_t button_start = tail.rfind(text_end);
+        if (button_start == std::string_view::npos || button_start < text_start)
+            return {};
+        if (tail.find(line_break, button_start + text_end.size()) != std::string_view::npos)
+            return {};
+        return {true, copy.substr(text_start, button_start - text_start)};
+    }
+    return {};
+}
+
+} // namespace
+
 bool is_int_resource(LPCSTR name) {
     return reinterpret_cast<UINT_PTR>(name) <= 0xFFFF;
 }
@@ -60,7 +110,7 @@ std::vector<int> radio_group(const DialogTemplate& dialog, int id) {
 
 std::string message_box_clipboard_text(std::string_view caption, std::string_view text,
                                        std::string_view button, std::string_view line_break) {
-    const std::string dashes = std::string(27, '-').append(line_break);
+    const std::string dashes = std::string(box_copy_dashes).append(line_break);
     std::string copy;
     copy.reserve(4 * dashes.size() + caption.size() + text.size() + button.size() + 3 +
                  3 * line_break.size());
@@ -68,4 +118,13 @@ std::string message_box_clipboard_text(std::string_view caption, std::string_vie
     copy.append(dashes).append(text).append(line_break);
     copy.append(dashes).append(button).append("   ").append(line_break);
     return copy.append(dashes);
+}
+
+std::string pasted_text(std::string_view clipboard, bool text_follows) {
+    const BoxCopy box = box_text_in_copy(clipboard);
+    std::string_view text = box.found ? box.text : clipboard;
+    if (!text_follows)
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.remove_suffix(1);
+    return std::string(text);
 }

@@ -100,4 +100,39 @@ TEST(DialogRules, RadioButtonsGroupFromOneWsGroupToTheNext) {
     EXPECT_FALSE(is_auto_radio_button(dialog.controls[5]));
 }
 
+// A result copied from a box pastes as the matrix it shows; any other text pastes as it is, and
+// only the line breaks that would end the edit box's text go.
+TEST(DialogRules, APasteOfACopiedBoxInsertsItsTextAlone) {
+    const std::string caption = "\xBC\xC6\xCB\xE3\xCD\xEA\xB1\xCF"; // 计算完毕
+    const std::string inverse = "1/2 2 0\r\n3 -4 1\r\n2 1/3 5\r\n";
+    for (const std::string_view line_break : {"\r\n", "\n"}) {
+        const std::string copy = message_box_clipboard_text(caption, inverse, "OK", line_break);
+        EXPECT_EQ(pasted_text(copy, false), "1/2 2 0\r\n3 -4 1\r\n2 1/3 5") << copy;
+        EXPECT_EQ(pasted_text(copy, true), inverse) << copy;
+        EXPECT_EQ(pasted_text(message_box_clipboard_text(caption, "", "OK", line_break), false),
+                  "");
+    }
+    struct Case {
+        std::string clipboard;
+        bool text_follows;
+        std::string pasted;
+    };
+    const std::string dashes(27, '-');
+    const Case cases[] = {
+        {"1 2\n3 4\n\n", false, "1 2\n3 4"},
+        {"1 2\r\n3 4\r\n", true, "1 2\r\n3 4\r\n"},
+        {"-3/4", false, "-3/4"},
+        {"", false, ""},
+        {dashes + "\n", false, dashes},
+        // Not the whole form: a copy with its last dashed line cut off stays as it is.
+        {dashes + "\ncap\n" + dashes + "\n1 2\n" + dashes + "\nOK   \n", true,
+         dashes + "\ncap\n" + dashes + "\n1 2\n" + dashes + "\nOK   \n"},
+        // The box's text may itself hold a dashed line; the last one before the button ends it.
+        {dashes + "\ncap\n" + dashes + "\n1\n" + dashes + "\n2\n" + dashes + "\nOK   \n" + dashes,
+         false, "1\n" + dashes + "\n2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pasted_text(c.clipboard, c.text_follows), c.pasted) << c.clipboard;
+}
+
 } // namespace
