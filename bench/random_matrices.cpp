@@ -1,5 +1,7 @@
 #include "random_matrices.h"
 
+#include <gmpxx.h>
+
 #include <random>
 #include <vector>
 
@@ -62,4 +64,39 @@ std::string random_matrix_text_of_rank(std::size_t rows, std::size_t columns, st
             sum += left[r][k] * right[k][c];
         return std::to_string(sum);
     });
+}
+
+namespace {
+
+mpz_class random_digits(std::mt19937& random, int digits) {
+    mpz_class x = std::uniform_int_distribution<int>(1, 9)(random);
+    for (int i = 1; i < digits; ++i)
+        x = x * 10 + std::uniform_int_distribution<int>(0, 9)(random);
+    return x;
+}
+
+} // namespace
+
+std::string random_fraction_text(const FractionTextShape& shape, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<std::vector<mpq_class>> m(shape.rows, std::vector<mpq_class>(shape.columns));
+    for (std::size_t r = 0; r < shape.rows; ++r) {
+        if (r >= shape.independent_rows) {
+            std::uniform_int_distribution<std::size_t> above(0, r - 1);
+            const std::size_t a = above(random), b = above(random);
+            for (std::size_t c = 0; c < shape.columns; ++c)
+                m[r][c] = m[a][c] + m[b][c];
+            continue;
+        }
+        for (mpq_class& x : m[r]) {
+            if (std::uniform_int_distribution<int>(1, 100)(random) <= shape.zero_percent)
+                continue;
+            const mpz_class numerator = random_digits(random, shape.digits);
+            x = mpq_class(random() % 2 ? numerator : mpz_class(-numerator),
+                          random_digits(random, shape.digits));
+            x.canonicalize();
+        }
+    }
+    return matrix_text(shape.rows, shape.columns,
+                       [&](std::size_t r, std::size_t c) { return m[r][c].get_str(); });
 }
