@@ -1,17 +1,110 @@
+// The values come from fraction-free integer rows, with no gcd until an entry is written.
+// What elimination_update would have written is then known from the value alone, except for
+// the sign of its denominator: that is the product of the signs of the pivot's numerator and
+// of the three denominators the update multiplies, which are followed here step by step. A
+// repair needs the members themselves, so the two rows it adds are written first.
 #include "elimination.h"
 
-#include "row_elimination.h"
+#include "scaled_rows.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+class SteppedForm {
+  public:
+    SteppedForm(FractionMatrix& matrix, std::size_t rows, std::size_t columns)
+        : matrix_(matrix), values_(matrix, rows, columns), rows_(rows), columns_(columns) {
+        for (std::size_t i = 1; i <= rows; ++i)
+            for (std::size_t j = 1; j <= columns; ++j)
+                denominator_sign(i, j) = static_cast<std::int8_t>(sgn(matrix.at(i, j).denominator));
+    }
+
+    void run() {
+        std::size_t k = 1;
+        for (; k < rows_ && k <= columns_; ++k) {
+            if (values_.is_zero(k, k)) {
+                const std::size_t r = values_.first_row_with_entry(k, k + 1);
+                if (r == 0) {
+                    write_row(k);
+                    continue;
+                }
+                repair(k, r);
+            }
+            write_row(k);
+            for (std::size_t i = k + 1; i <= rows_; ++i)
+                eliminate(k, i);
+        }
+        for (; k <= rows_; ++k)
+            write_row(k);
+    }
+
+  private:
+    // The members the step-by-step elimination holds at (i, j) now.
+    Fraction members(std::size_t i, std::size_t j) const {
+        if (!updated(i, j))
+            return matrix_.at(i, j);
+        Fraction f = values_.lowest_terms(i, j);
+        if (denominator_sign(i, j) < 0) {
+            f.numerator = -f.numerator;
+            f.denominator = -f.denominator;
+        }
+        return f;
+    }
+
+    void write_row(std::size_t i) {
+        for (std::size_t j = 1; j <= columns_; ++j)
+            if (updated(i, j)) {
+                matrix_.at(i, j) = members(i, j);
+                updated(i, j) = false;
+            }
+    }
+
+    void repair(std::size_t k, std::size_t r) {
+        for (std::size_t j = 1; j <= columns_; ++j) {
+            matrix_.at(k, j) = add_fraction_unreduced(members(k, j), members(r, j));
+            updated(k, j) = false;
+            denominator_sign(k, j) = static_cast<std::int8_t>(sgn(matrix_.at(k, j).denominator));
+        }
+        values_.add_row(k, r);
+    }
+
+    // Row i after elimination_update with the pivot (k, k), in every column: 0/1 where the
+    // value is 0, otherwise a denominator signed as the products of the pivot's numerator
+    // and the denominators of t, p and b.
+    void eliminate(std::size_t k, std::size_t i) {
+        const int pivot_numerator_sign = sgn(matrix_.at(k, k).numerator);
+        const int b_denominator_sign = denominator_sign(i, k);
+        values_.eliminate(k, k, i);
+        for (std::size_t j = 1; j <= columns_; ++j) {
+            updated(i, j) = true;
+            denominator_sign(i, j) = static_cast<std::int8_t>(
+                values_.is_zero(i, j) ? 1
+                                      : pivot_numerator_sign * denominator_sign(i, j) *
+                                            denominator_sign(k, j) * b_denominator_sign);
+        }
+    }
+
+    bool updated(std::size_t i, std::size_t j) const { return updated_[i - 1][j - 1]; }
+    bool& updated(std::size_t i, std::size_t j) { return updated_[i - 1][j - 1]; }
+    std::int8_t denominator_sign(std::size_t i, std::size_t j) const {
+        return denominator_signs_[i - 1][j - 1];
+    }
+    std::int8_t& denominator_sign(std::size_t i, std::size_t j) {
+        return denominator_signs_[i - 1][j - 1];
+    }
+
+    FractionMatrix& matrix_;
+    ScaledRows values_;
+    std::size_t rows_, columns_;
+    // Which entries hold an update's result in values_ rather than members in matrix_.
+    std::array<std::array<bool, max_order>, max_order> updated_{};
+    std::array<std::array<std::int8_t, max_order>, max_order> denominator_signs_{};
+};
+
+} // namespace
 
 void eliminate_matrix(FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
-    for (std::size_t k = 1; k < rows && k <= columns; ++k) {
-        // The repair adds the whole row, unreduced: the sum is what the user sees in the pivot
-        // row when its numerator is negative, since only positive numerators are reduced
-        // before showing.
-        if (matrix.at(k, k).is_zero() && !repair_pivot(matrix, k, rows, 1, columns))
-            continue;
-        // Every lower row is rewritten, also one with nothing to clear: the update reduces
-        // its entries, and that is how they are shown.
-        for (std::size_t i = k + 1; i <= rows; ++i)
-            eliminate_row(matrix, k, i, 1, columns);
-    }
+    SteppedForm(matrix, rows, columns).run();
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 
 // Brings rows 1..rows, columns 1..columns to a stepped form in place. A zero pivot is repaired
-// by adding to its row the first lower row with a non-zero entry in the pivot column; a step
-// that finds no such row, or whose pivot is still zero after the repair, changes nothing.
+// by adding to its row, unreduced, the first lower row with a non-zero entry in the pivot
+// column; a step that finds no such row changes nothing. Every lower row is rewritten at every
+// step, as elimination_update writes it: in lowest terms, its denominator carrying the sign of
+// the update's products. Every denominator in the range must be non-zero.
 void eliminate_matrix(FractionMatrix& matrix, std::size_t rows, std::size_t columns);

@@ -5,7 +5,12 @@
 
 #include <cstddef>
 
-// The number of linearly independent rows among rows 1..rows, columns 1..columns. Works on its
-// own copy, so the stepped form the user is shown is left as it is. Every denominator in the
-// range must be non-zero.
-std::size_t count_rank(FractionMatrix matrix, std::size_t rows, std::size_t columns);
+// The number of linearly independent rows among rows 1..rows, columns 1..columns. Every
+// denominator in the range must be non-zero.
+std::size_t count_rank(const FractionMatrix& matrix, std::size_t rows, std::size_t columns);
+
+// count_rank of a matrix as eliminate_matrix leaves it, read off its zeros where they settle
+// it: the rows of the steps that found a pivot are independent, and so is a further row that
+// is zero in all of their columns.
+std::size_t count_rank_of_stepped_form(const FractionMatrix& stepped, std::size_t rows,
+                                       std::size_t columns);

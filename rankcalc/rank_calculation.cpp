@@ -55,6 +55,6 @@ ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen) {
     if (chosen.eigenvalues)
         shown += eigenvalue_list(matrix, columns);
     if (chosen.rank)
-        shown += rank_line(count_rank(matrix, rows, columns));
+        shown += rank_line(count_rank_of_stepped_form(matrix, rows, columns));
     return result_box(BoxOwner::none, std::move(shown));
 }

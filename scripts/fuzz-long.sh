@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The long fuzz run: RUNS executions of each of the six fuzz targets (default 2,000,000, twelve
-# million in all), going on from the corpus kept in build/fuzz-long. A failing input is left in
+# The long fuzz run: RUNS executions of each of the seven fuzz targets (default 2,000,000,
+# fourteen million in all), going on from the corpus kept in build/fuzz-long. A failing input is left in
 # build/fuzz-long/artifacts, to become a regression case of the ordinary tests.
 # usage: scripts/fuzz-long.sh [RUNS [libFuzzer options...]]
 # For example, the three calculation targets whose inputs cost the most, on shorter inputs:

@@ -1,5 +1,6 @@
-// The elimination and the rank count on their own, for the matrices the calculator never
-// hands them (a zero denominator is refused before), and the rank count's own cases.
+// The elimination and the rank count on their own: the range they keep to, and the rank
+// count's own cases. (A zero denominator, which the calculator refuses before, is the
+// reference elimination's case: tests/reference.)
 #include "elimination.h"
 #include "fraction_literals.h"
 #include "matrix_rank.h"
@@ -10,16 +11,6 @@
 #include <vector>
 
 namespace {
-
-TEST(EliminateMatrix, EndsTheStepWhenTheRepairedPivotIsStillZero) {
-    // 0/0 plus anything stays 0/0: clearing row 2 with it would wipe that row out.
-    FractionMatrix m = matrix_of({{fr(0, 0), fr(1)}, {fr(2), fr(3)}});
-    eliminate_matrix(m, 2, 2);
-    EXPECT_EQ(m.at(1, 1), fr(0, 0));
-    EXPECT_EQ(m.at(1, 2), fr(4));
-    EXPECT_EQ(m.at(2, 1), fr(2));
-    EXPECT_EQ(m.at(2, 2), fr(3));
-}
 
 TEST(EliminateMatrix, LeavesEveryEntryOutsideTheRangeAlone) {
     FractionMatrix m =
