@@ -3,26 +3,23 @@
 #pragma once
 
 #include "calculator_dialog.h"
+#include "rank_calculation.h"
 #include "rankcalc.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct Options {
-    bool eigenvalues;
-    bool rank;
-};
-inline constexpr Options rank_only{false, true};
-inline constexpr Options eigenvalues_only{true, false};
-inline constexpr Options both{true, true};
-inline constexpr Options neither{false, false};
+inline constexpr RankOptions rank_only{.eigenvalues = false, .rank = true};
+inline constexpr RankOptions eigenvalues_only{.eigenvalues = true, .rank = false};
+inline constexpr RankOptions both{.eigenvalues = true, .rank = true};
+inline constexpr RankOptions neither{.eigenvalues = false, .rank = false};
 
 class RankDialog : public CalculatorDialog {
   public:
     RankDialog() : CalculatorDialog(rankcalc::program) {}
 
-    ShownBox press(std::string_view utf8_rows, Options options) {
+    ShownBox press(std::string_view utf8_rows, RankOptions options) {
         type(ID_MATRIX_EDIT, utf8_rows);
         headless::set_checked(handle(), rankcalc::ID_EIGENVALUES, options.eigenvalues);
         headless::set_checked(handle(), rankcalc::ID_RANK, options.rank);

@@ -73,7 +73,7 @@ TEST(RankCalculator, ShowsTheSteppedFormAndTheTrueRank) {
 
 struct EigenvalueCase {
     const char* typed;
-    Options options;
+    RankOptions options;
     std::string shown;
 };
 
@@ -100,7 +100,7 @@ TEST(RankCalculator, ListsTheDiagonalOfTheSteppedFormForTheEigenvalueOption) {
 
 struct RefusalCase {
     std::string typed;
-    Options options;
+    RankOptions options;
     const char* refusal;
 };
 
