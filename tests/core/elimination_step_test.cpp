@@ -1,7 +1,8 @@
-// The elimination update as every elimination runs it along a row: native arithmetic where
-// the members fit, GMP beyond. Both must give exactly the members of the literal formula,
-// above all around the edges of 64 and 128 bits where the work changes hands.
+// The elimination update, on its own and as every elimination runs it along a row: native
+// arithmetic where the members fit, GMP beyond. Both must give exactly the members of the
+// literal formula, above all around the edges of 64 and 128 bits where the work changes hands.
 #include "elimination_update.h"
+#include "fraction_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@
 namespace {
 
 // kn tn pd bd - pn td bn kd over kn td pd bd, 0/1 for a zero numerator, otherwise divided by
-// the gcd when the numerator's magnitude is at least 2.
+// the gcd when the numerator's magnitude is at least 2: the trial-division loop's result
+// (ReduceFraction's tests hold the two together).
 Fraction literal_update(const Fraction& t, const Fraction& b, const Fraction& k,
                         const Fraction& p) {
     Fraction result;
@@ -25,6 +27,47 @@ Fraction literal_update(const Fraction& t, const Fraction& b, const Fraction& k,
         result.denominator /= divisor;
     }
     return result;
+}
+
+TEST(EliminationUpdate, WorkedExampleLeavesTheSignInTheDenominator) {
+    EXPECT_EQ(elimination_update(fr(3, 4), fr(1, 2), fr(-1, 3), fr(5, 6)), fr(-2, -1));
+}
+
+TEST(EliminationUpdate, PivotColumnBecomesZeroOverOne) {
+    EXPECT_EQ(elimination_update(fr(-7, 3), fr(-7, 3), fr(5, -2), fr(5, -2)), fr(0, 1));
+}
+
+TEST(EliminationUpdate, MatchesTheLiteralFormulaOnSmallValues) {
+    // Small members: zeros, units and shared factors come up often.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> member(-7, 7);
+    const auto any = [&] { return fr(member(random), member(random)); };
+    for (int i = 0; i < 10000; ++i) {
+        const Fraction t = any(), b = any(), p = any();
+        Fraction k = any();
+        if (k.is_zero())
+            k.numerator = 1;
+        ASSERT_EQ(elimination_update(t, b, k, p), literal_update(t, b, k, p))
+            << fraction_text(t) << " " << fraction_text(b) << " " << fraction_text(k) << " "
+            << fraction_text(p);
+    }
+}
+
+mpq_class exact(const mpz_class& numerator, const mpz_class& denominator) {
+    mpq_class value(numerator, denominator);
+    value.canonicalize();
+    return value;
+}
+
+TEST(EliminationUpdate, StaysExactFarBeyondSixtyFourBits) {
+    const mpz_class big("123456789012345678901234567890");
+    const Fraction t{big, 7}, b{big + 1, 11}, k{-(big - 1), 13}, p{3, big};
+    const Fraction result = elimination_update(t, b, k, p);
+    const mpq_class expected =
+        exact(big, 7) - exact(big + 1, 11) / exact(-(big - 1), 13) * exact(3, big);
+    EXPECT_EQ(exact(result.numerator, result.denominator), expected);
+    EXPECT_EQ(mpz_class(gcd(result.numerator, result.denominator)), 1);
+    EXPECT_LT(result.denominator, 0); // the negative pivot's sign stays in the denominator
 }
 
 // Members of about a given number of bits, either sign, often a power of two or next to one,

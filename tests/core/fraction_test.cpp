@@ -1,4 +1,3 @@
-#include "elimination_update.h"
 #include "fraction.h"
 #include "fraction_literals.h"
 
@@ -94,60 +93,6 @@ TEST(ReduceFraction, MatchesTrialDivisionOnSmallValues) {
                 ASSERT_EQ(f, trial_division(n, d, bound, rule)) << n << "/" << d;
             }
     }
-}
-
-// The update written out with its four-factor products and the trial-division reduction.
-Fraction literal_update(const Fraction& t, const Fraction& b, const Fraction& k,
-                        const Fraction& p) {
-    const auto v = [](const mpz_class& x) -> std::int64_t { return x.get_si(); };
-    const std::int64_t numerator =
-        v(k.numerator) * v(t.numerator) * v(p.denominator) * v(b.denominator) -
-        v(p.numerator) * v(t.denominator) * v(b.numerator) * v(k.denominator);
-    const std::int64_t denominator =
-        numerator == 0 ? 1
-                       : v(k.numerator) * v(t.denominator) * v(p.denominator) * v(b.denominator);
-    return trial_division(numerator, denominator, Bound::numerator, SignRule::by_magnitude);
-}
-
-TEST(EliminationUpdate, WorkedExampleLeavesTheSignInTheDenominator) {
-    EXPECT_EQ(elimination_update(fr(3, 4), fr(1, 2), fr(-1, 3), fr(5, 6)), fr(-2, -1));
-}
-
-TEST(EliminationUpdate, PivotColumnBecomesZeroOverOne) {
-    EXPECT_EQ(elimination_update(fr(-7, 3), fr(-7, 3), fr(5, -2), fr(5, -2)), fr(0, 1));
-}
-
-TEST(EliminationUpdate, MatchesTheLiteralFormulaOnSmallValues) {
-    // Small members keep the literal products and the trial division quick.
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> member(-7, 7);
-    const auto any = [&] { return fr(member(random), member(random)); };
-    for (int i = 0; i < 10000; ++i) {
-        const Fraction t = any(), b = any(), p = any();
-        Fraction k = any();
-        if (k.is_zero())
-            k.numerator = 1;
-        ASSERT_EQ(elimination_update(t, b, k, p), literal_update(t, b, k, p))
-            << fraction_text(t) << " " << fraction_text(b) << " " << fraction_text(k) << " "
-            << fraction_text(p);
-    }
-}
-
-mpq_class exact(const mpz_class& numerator, const mpz_class& denominator) {
-    mpq_class value(numerator, denominator);
-    value.canonicalize();
-    return value;
-}
-
-TEST(EliminationUpdate, StaysExactFarBeyondSixtyFourBits) {
-    const mpz_class big("123456789012345678901234567890");
-    const Fraction t{big, 7}, b{big + 1, 11}, k{-(big - 1), 13}, p{3, big};
-    const Fraction result = elimination_update(t, b, k, p);
-    const mpq_class expected =
-        exact(big, 7) - exact(big + 1, 11) / exact(-(big - 1), 13) * exact(3, big);
-    EXPECT_EQ(exact(result.numerator, result.denominator), expected);
-    EXPECT_EQ(mpz_class(gcd(result.numerator, result.denominator)), 1);
-    EXPECT_LT(result.denominator, 0); // the negative pivot's sign stays in the denominator
 }
 
 TEST(MultiplyFraction, ReducesDenominatorBoundedByMagnitude) {
