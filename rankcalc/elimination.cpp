@@ -2,7 +2,7 @@
 // What elimination_update would have written is then known from the value alone, except for
 // the sign of its denominator: that is the product of the signs of the pivot's numerator and
 // of the three denominators the update multiplies, which are followed here step by step. A
-// repair needs the members themselves, so the two rows it adds are written first.
+// repair adds the members themselves, so it writes out those of the two rows it adds.
 #include "elimination.h"
 
 #include "scaled_rows.h"
@@ -21,7 +21,7 @@ class SteppedForm {
                 denominator_sign(i, j) = static_cast<std::int8_t>(sgn(matrix.at(i, j).denominator));
     }
 
-    void run() {
+    UpdatedRows run() {
         std::size_t k = 1;
         for (; k < rows_ && k <= columns_; ++k) {
             if (values_.is_zero(k, k)) {
@@ -38,12 +38,13 @@ class SteppedForm {
         }
         for (; k <= rows_; ++k)
             write_row(k);
+        return written_by_updates_;
     }
 
   private:
     // The members the step-by-step elimination holds at (i, j) now.
     Fraction members(std::size_t i, std::size_t j) const {
-        if (!updated(i, j))
+        if (!updated_[i])
             return matrix_.at(i, j);
         Fraction f = values_.lowest_terms(i, j);
         if (denominator_sign(i, j) < 0) {
@@ -54,19 +55,20 @@ class SteppedForm {
     }
 
     void write_row(std::size_t i) {
+        if (!updated_[i])
+            return;
         for (std::size_t j = 1; j <= columns_; ++j)
-            if (updated(i, j)) {
-                matrix_.at(i, j) = members(i, j);
-                updated(i, j) = false;
-            }
+            matrix_.at(i, j) = members(i, j);
+        updated_[i] = false;
+        written_by_updates_[i] = true;
     }
 
     void repair(std::size_t k, std::size_t r) {
         for (std::size_t j = 1; j <= columns_; ++j) {
             matrix_.at(k, j) = add_fraction_unreduced(members(k, j), members(r, j));
-            updated(k, j) = false;
             denominator_sign(k, j) = static_cast<std::int8_t>(sgn(matrix_.at(k, j).denominator));
         }
+        updated_[k] = false;
         values_.add_row(k, r);
     }
 
@@ -77,8 +79,8 @@ class SteppedForm {
         const int pivot_numerator_sign = sgn(matrix_.at(k, k).numerator);
         const int b_denominator_sign = denominator_sign(i, k);
         values_.eliminate(k, k, i);
+        updated_[i] = true;
         for (std::size_t j = 1; j <= columns_; ++j) {
-            updated(i, j) = true;
             denominator_sign(i, j) = static_cast<std::int8_t>(
                 values_.is_zero(i, j) ? 1
                                       : pivot_numerator_sign * denominator_sign(i, j) *
@@ -86,8 +88,6 @@ class SteppedForm {
         }
     }
 
-    bool updated(std::size_t i, std::size_t j) const { return updated_[i - 1][j - 1]; }
-    bool& updated(std::size_t i, std::size_t j) { return updated_[i - 1][j - 1]; }
     std::int8_t denominator_sign(std::size_t i, std::size_t j) const {
         return denominator_signs_[i - 1][j - 1];
     }
@@ -98,13 +98,14 @@ class SteppedForm {
     FractionMatrix& matrix_;
     ScaledRows values_;
     std::size_t rows_, columns_;
-    // Which entries hold an update's result in values_ rather than members in matrix_.
-    std::array<std::array<bool, max_order>, max_order> updated_{};
+    // The rows whose last change was an update: they are held in values_ until they are
+    // written to matrix_. Updates and repairs rewrite whole rows.
+    UpdatedRows updated_, written_by_updates_;
     std::array<std::array<std::int8_t, max_order>, max_order> denominator_signs_{};
 };
 
 } // namespace
 
-void eliminate_matrix(FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
-    SteppedForm(matrix, rows, columns).run();
+UpdatedRows eliminate_matrix(FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
+    return SteppedForm(matrix, rows, columns).run();
 }

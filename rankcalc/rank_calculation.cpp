@@ -9,13 +9,17 @@ namespace {
 
 // The sign goes to the numerator first, so that the reduction, which only touches positive
 // numerators, leaves negative entries exactly as the elimination or a pivot repair made them.
-void prepare_for_display(FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
+// Rows last written by an elimination step are in lowest terms already: their reduction would
+// change nothing.
+void prepare_for_display(FractionMatrix& matrix, std::size_t rows, std::size_t columns,
+                         const UpdatedRows& reduced) {
     for (std::size_t r = 1; r <= rows; ++r)
         for (std::size_t c = 1; c <= columns; ++c)
             normalise_sign(matrix.at(r, c));
     for (std::size_t r = 1; r <= rows; ++r)
-        for (std::size_t c = 1; c <= columns; ++c)
-            reduce_fraction(matrix.at(r, c), Bound::numerator, SignRule::positive_only);
+        if (!reduced[r])
+            for (std::size_t c = 1; c <= columns; ++c)
+                reduce_fraction(matrix.at(r, c), Bound::numerator, SignRule::positive_only);
 }
 
 std::string eigenvalue_list(const FractionMatrix& matrix, std::size_t order) {
@@ -49,8 +53,7 @@ ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen) {
     if (auto refusal = refuse_zero_denominator(matrix, rows, columns))
         return *refusal;
 
-    eliminate_matrix(matrix, rows, columns);
-    prepare_for_display(matrix, rows, columns);
+    prepare_for_display(matrix, rows, columns, eliminate_matrix(matrix, rows, columns));
     std::string shown = write_matrix_text(matrix, rows, columns);
     if (chosen.eigenvalues)
         shown += eigenvalue_list(matrix, columns);
