@@ -1,8 +1,8 @@
 // Rows of a matrix of fractions held as integers, so that an elimination makes no gcd per
-// step: entry (i, j) is the fraction entry(i, j) / (scale(i) * level(i)), with the scale a
-// positive common denominator of the row as read and the level the pivot of the row's last
-// step. A step divides exactly by the level (Bareiss), which keeps the integers as short as
-// the minors of the matrix. Rows and columns count from 1.
+// step: the value at (i, j) is the integer entry(i, j) over scale(i) * level(i), the scale a
+// positive common denominator of row i as read and the level the pivot of the row's last step
+// (1 before any). A step divides exactly by the level (Bareiss), which keeps the integers as
+// short as the minors of the row-scaled matrix. Rows and columns count from 1.
 #pragma once
 
 #include "fraction_matrix.h"
@@ -16,7 +16,6 @@ class ScaledRows {
     ScaledRows(const FractionMatrix& matrix, std::size_t rows, std::size_t columns);
 
     bool is_zero(std::size_t i, std::size_t j) const { return entry(i, j) == 0; }
-    int sign(std::size_t i, std::size_t j) const { return sgn(entry(i, j)); }
 
     // The first of rows from..rows whose entry in the column is not zero; 0 when there is none.
     std::size_t first_row_with_entry(std::size_t column, std::size_t from) const;
