@@ -1,20 +1,11 @@
 #include "matrix_text.h"
 
+#include "gbk_rule.h"
+
 namespace {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// GBK: a byte below 0x80 is a character of its own; a lead byte 0x81-0xFE followed by a trail
-// byte 0x40-0xFE other than 0x7F makes one double-byte character. No trail byte is a digit,
-// "-", "/", a blank or a carriage return, so a pair never hides a byte the reader uses.
-bool is_lead_byte(unsigned char b) {
-    return b >= 0x81 && b <= 0xFE;
-}
-
-bool is_trail_byte(unsigned char b) {
-    return b >= 0x40 && b <= 0xFE && b != 0x7F;
 }
 
 // What an input method types in full-width mode: the digits, the solidus, the hyphen-minus
@@ -35,8 +26,8 @@ char ascii_form(unsigned char lead, unsigned char trail) {
 template <class Use> void for_each_character(std::string_view text, Use use) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (is_lead_byte(byte) && i + 1 < text.size() &&
-            is_trail_byte(static_cast<unsigned char>(text[i + 1]))) {
+        if (is_gbk_lead_byte(byte) && i + 1 < text.size() &&
+            is_gbk_trail_byte(static_cast<unsigned char>(text[i + 1]))) {
             if (const char ascii = ascii_form(byte, static_cast<unsigned char>(text[++i])))
                 use(ascii);
         } else {

@@ -1,5 +1,7 @@
 #include "code_page.h"
 
+#include "unicode.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -47,13 +49,6 @@ class Converter {
     iconv_t handle_;
 };
 
-// Length of the UTF-8 sequence starting at `p` (1 for a stray byte).
-std::size_t utf8_sequence_length(const char* p, std::size_t left) {
-    const auto lead = static_cast<unsigned char>(*p);
-    std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, left);
-}
-
 } // namespace
 
 std::string gbk_to_utf8(std::string_view gbk) {
@@ -64,5 +59,7 @@ std::string gbk_to_utf8(std::string_view gbk) {
 
 std::string utf8_to_gbk(std::string_view utf8) {
     thread_local Converter converter("GBK", "UTF-8");
-    return converter.convert(utf8, "?", utf8_sequence_length);
+    return converter.convert(utf8, "?", [](const char* at, std::size_t left) {
+        return utf8_sequence_length(std::string_view(at, left));
+    });
 }

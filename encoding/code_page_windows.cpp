@@ -2,26 +2,16 @@
 // so that every sequence the tables refuse becomes one replacement, as with iconv elsewhere.
 #include "code_page.h"
 
+#include "gbk_rule.h"
+#include "unicode.h"
+
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr UINT gbk_code_page = 936;
-
-// Length of the GBK sequence at `at`: a lead byte and its trail byte, or a single byte.
-std::size_t gbk_sequence_length(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    return lead >= 0x81 && lead <= 0xFE && at + 1 < text.size() ? 2 : 1;
-}
-
-std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, text.size() - at);
-}
 
 // The UTF-16 form of one character, or nothing when the code page has no such character.
 std::wstring wide_character(UINT code_page, std::string_view sequence) {
@@ -66,9 +56,12 @@ std::string convert(std::string_view text, UINT from, UINT to, SequenceLength se
 } // namespace
 
 std::string gbk_to_utf8(std::string_view gbk) {
-    return convert(gbk, gbk_code_page, CP_UTF8, gbk_sequence_length, "\xEF\xBF\xBD");
+    return convert(gbk, gbk_code_page, CP_UTF8, gbk_character_length, "\xEF\xBF\xBD");
 }
 
 std::string utf8_to_gbk(std::string_view utf8) {
-    return convert(utf8, CP_UTF8, gbk_code_page, utf8_sequence_length, "?");
+    return convert(
+        utf8, CP_UTF8, gbk_code_page,
+        [](std::string_view text, std::size_t at) { return utf8_sequence_length(text.substr(at)); },
+        "?");
 }

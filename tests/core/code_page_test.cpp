@@ -1,5 +1,7 @@
 #include "code_page.h"
 
+#include "gbk_rule.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +22,19 @@ TEST(CodePage, ReplacesWhatCannotBeConverted) {
               "a\xEF\xBF\xBD"
               "b");
     EXPECT_EQ(gbk_to_utf8("x\xD0"), "x\xEF\xBF\xBD"); // a lead byte cut off at the end
+}
+
+TEST(GbkRule, PairsALeadByteWithATrailByteOnly) {
+    const std::pair<std::string, std::size_t> lengths[] = {
+        {"\xD0\xD0", 2}, {"\x81\x40", 2}, {"\xFE\xFE", 2}, {"\x81\x7F", 1}, {"\x81\xFF", 1},
+        {"\x81\x31", 1}, {"\x80\x40", 1}, {"\xFF\x40", 1}, {"\xD0", 1},     {"1\xD0", 1},
+    };
+    for (const auto& [text, length] : lengths)
+        EXPECT_EQ(gbk_character_length(text, 0), length) << ::testing::PrintToString(text);
+    EXPECT_TRUE(is_gbk_text("1 \xD0\xD0\x80\xA3\xB1"));
+    EXPECT_FALSE(is_gbk_text("1\xD0"));
+    EXPECT_FALSE(is_gbk_text("\xFF"));
+    EXPECT_FALSE(is_gbk_text("\x81\x7F"));
 }
 
 } // namespace
