@@ -46,11 +46,17 @@ class Fracmat : public ::testing::Test {
     // standard input, standard output to `output` (its text is read back from "stdout").
     Outcome run(const std::string& arguments, const std::string& input = "",
                 const std::string& output = "stdout") {
+        return run_program(FRACMAT_PATH, arguments, input, output);
+    }
+
+    // The same with another command line for fracmat.
+    Outcome run_program(const std::string& fracmat, const std::string& arguments,
+                        const std::string& input = "", const std::string& output = "stdout") {
         file("stdin", input);
         const auto out = dir_ / "stdout", err = dir_ / "stderr";
         std::ofstream(out).flush();
-        const std::string command = "cd " + dir_.string() + " && " + std::string(FRACMAT_PATH) +
-                                    " " + arguments + " <stdin >" + output + " 2>stderr";
+        const std::string command = "cd " + dir_.string() + " && " + fracmat + " " + arguments +
+                                    " <stdin >" + output + " 2>stderr";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
     }
@@ -74,12 +80,7 @@ TEST_F(Fracmat, RefusalGoesToStandardErrorWithStatusOne) {
     EXPECT_EQ(run_result.err, "fracmat: 分母不能为0\n");
 }
 
-TEST_F(Fracmat, UsageErrorsGiveStatusTwo) {
-    for (const char* arguments : {"", "frobnicate", "det a b", "det /nonexistent/file"}) {
-        const Outcome r = run(arguments);
-        EXPECT_EQ(r.status, 2) << arguments;
-        EXPECT_FALSE(r.err.empty()) << arguments;
-    }
+TEST_F(Fracmat, HelpListsTheCommands) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("det [FILE]"), std::string::npos);
@@ -134,6 +135,8 @@ TEST_F(Fracmat, FollowsTheCommandLineConventions) {
          "fracmat: standard input can be read only once\n" + try_help},
         {"missing file", "det absent.txt", 2, "",
          "fracmat: absent.txt: " + std::string(std::strerror(ENOENT)) + "\n"},
+        {"missing folder", "det /nonexistent/file", 2, "",
+         "fracmat: /nonexistent/file: " + std::string(std::strerror(ENOENT)) + "\n"},
         {"directory", "det folder", 2, "",
          "fracmat: folder: " + std::string(std::strerror(EISDIR)) + "\n"},
         {"read error", "det /proc/self/mem", 2, "",
@@ -160,11 +163,18 @@ TEST_F(Fracmat, FollowsTheCommandLineConventions) {
     }
 }
 
+// Root reads every file, so as root (as in CI) fracmat runs as the unprivileged user nobody,
+// from a copy it may execute; the test's folder is open to it, the file is not.
 TEST_F(Fracmat, AnUnreadableFileIsAnInputError) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "every file is readable to root";
     std::filesystem::permissions(file("locked.txt", "1\n"), std::filesystem::perms::none);
-    const Outcome r = run("det locked.txt");
+    std::string fracmat = FRACMAT_PATH;
+    if (::geteuid() == 0) {
+        std::filesystem::copy_file(fracmat, dir_ / "fracmat");
+        std::filesystem::permissions(dir_, std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add);
+        fracmat = "setpriv --reuid=nobody --regid=nogroup --clear-groups ./fracmat";
+    }
+    const Outcome r = run_program(fracmat, "det locked.txt");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "fracmat: locked.txt: " + std::string(std::strerror(EACCES)) + "\n");
 }
