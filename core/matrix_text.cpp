@@ -20,19 +20,17 @@ char ascii_form(unsigned char lead, unsigned char trail) {
     return trail == 0xAF ? '/' : trail == 0xAD ? '-' : 0;
 }
 
-// Hands each character of the text to `use` as the byte the reader sees: single bytes as
-// they are, a full-width form as its ASCII byte, and no byte for any other pair, which the
-// reader would ignore anyway. A pair counts only where a character starts.
+bool is_used_byte(char c) {
+    return is_digit(c) || c == '-' || c == '/' || c == ' ' || c == '\r';
+}
+
+// Hands each character the reader acts on to `use`, as its byte and its place in the text.
 template <class Use> void for_each_character(std::string_view text, Use use) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (is_gbk_lead_byte(byte) && i + 1 < text.size() &&
-            is_gbk_trail_byte(static_cast<unsigned char>(text[i + 1]))) {
-            if (const char ascii = ascii_form(byte, static_cast<unsigned char>(text[++i])))
-                use(ascii);
-        } else {
-            use(text[i]);
-        }
+    for (std::size_t at = 0; at < text.size();) {
+        const ReadCharacter character = read_character(text, at);
+        if (character.byte != 0)
+            use(character.byte, at);
+        at += character.length;
     }
 }
 
@@ -70,8 +68,14 @@ enum class Mode { numerator, negative_numerator, denominator };
 
 class Reader {
   public:
+    // With `row_breaks`, the place of every carriage return that ends a row is kept there.
+    explicit Reader(std::vector<std::size_t>* row_breaks = nullptr) : row_breaks_(row_breaks) {}
+
     MatrixReading read(std::string_view text) {
-        for_each_character(text, [this](char c) { step(c); });
+        for_each_character(text, [this](char c, std::size_t at) {
+            at_ = at;
+            step(c);
+        });
         result_.rows = row_;
         if (row_ > max_order)
             result_.exceeds_grid = true;
@@ -129,6 +133,8 @@ class Reader {
     }
 
     void next_row() {
+        if (row_breaks_ != nullptr)
+            row_breaks_->push_back(at_);
         ++row_;
         column_ = 1;
         mode_ = Mode::numerator;
@@ -161,12 +167,14 @@ class Reader {
     std::size_t column_ = 1;
     Mode mode_ = Mode::numerator;
     bool pending_ = false;
+    std::vector<std::size_t>* row_breaks_;
+    std::size_t at_ = 0;
 };
 
 std::size_t count_entries_of_single_row(std::string_view text) {
     std::size_t count = 0;
     bool after_digit = false;
-    for_each_character(text, [&](char c) {
+    for_each_character(text, [&](char c, std::size_t) {
         if (is_digit(c)) {
             after_digit = true;
         } else if (c == ' ' && after_digit) {
@@ -180,7 +188,7 @@ std::size_t count_entries_of_single_row(std::string_view text) {
 std::size_t count_digit_runs_of_first_line(std::string_view text) {
     std::size_t count = 0;
     bool in_run = false;
-    for_each_character(text.substr(0, text.find('\r')), [&](char c) {
+    for_each_character(text.substr(0, text.find('\r')), [&](char c, std::size_t) {
         if (is_digit(c) && !in_run) {
             ++count;
             in_run = true;
@@ -193,6 +201,14 @@ std::size_t count_digit_runs_of_first_line(std::string_view text) {
 
 } // namespace
 
+ReadCharacter read_character(std::string_view text, std::size_t at) {
+    const std::size_t length = gbk_character_length(text, at);
+    const char byte = length == 2 ? ascii_form(static_cast<unsigned char>(text[at]),
+                                               static_cast<unsigned char>(text[at + 1]))
+                                  : text[at];
+    return {length, is_used_byte(byte) ? byte : '\0'};
+}
+
 std::string working_text(std::string_view edit_text) {
     std::string text(edit_text);
     text += "  ";
@@ -201,6 +217,12 @@ std::string working_text(std::string_view edit_text) {
 
 MatrixReading read_matrix_text(std::string_view working_text) {
     return Reader().read(working_text);
+}
+
+std::vector<std::size_t> row_breaks(std::string_view working_text) {
+    std::vector<std::size_t> breaks;
+    Reader(&breaks).read(working_text);
+    return breaks;
 }
 
 std::size_t count_columns(std::string_view working_text, std::size_t rows) {

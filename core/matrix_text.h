@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct MatrixReading {
     FractionMatrix matrix;     // entries the text does not set are 0/1
@@ -19,6 +20,19 @@ struct MatrixReading {
 std::string working_text(std::string_view edit_text);
 
 MatrixReading read_matrix_text(std::string_view working_text);
+
+// How the reader takes the GBK character that starts at `at`: its length in bytes, and the
+// byte it acts on (a digit, "-", "/", a blank or a carriage return; a full-width digit,
+// solidus, hyphen-minus or space as its ASCII form), or 0 for a character it skips.
+struct ReadCharacter {
+    std::size_t length;
+    char byte;
+};
+ReadCharacter read_character(std::string_view text, std::size_t at);
+
+// The places of the carriage returns at which the reader ends a row, in order: row r + 1
+// starts after the r-th.
+std::vector<std::size_t> row_breaks(std::string_view working_text);
 
 // The column count as taken from the text: for one row, the entries ending in a digit
 // followed by a blank; for several rows, the runs of digits in the first line.

@@ -2,16 +2,20 @@
 // It prints exactly the text the calculator's message box would show, as UTF-8.
 //
 // Exit status: 0 a result, 1 a refusal, 2 a usage, input or output error. Every message on
-// standard error starts with "fracmat: ", then the name of the file it concerns, if any.
+// standard error starts with "fracmat: ", then the name of the file it concerns, if any. Notes
+// on text the calculators read otherwise than it was probably meant go there too, and change
+// neither the output nor the status.
 
 #include "code_page.h"
 #include "commands.h"
+#include "core_texts.h"
 #include "input_text.h"
+#include "reading_notes.h"
+#include "system_text.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,35 +27,39 @@ constexpr int exit_refused = 1;
 constexpr int exit_trouble = 2;
 
 void print_usage() {
-    std::cout << "usage: fracmat COMMAND [FILE...]\n"
-                 "Reads matrix text (one row per line, entries separated by blanks, fractions\n"
-                 "as a/b) from each FILE, or from standard input for '-' or a missing FILE, and\n"
-                 "prints the calculator's result. Files may be UTF-8, UTF-16 with a byte-order\n"
-                 "mark, or GBK.\n\n"
-                 "commands:\n";
+    std::string usage =
+        "usage: fracmat COMMAND [FILE...]\n"
+        "Reads matrix text (one row per line, entries separated by blanks, fractions\n"
+        "as a/b) from each FILE, or from standard input for '-' or a missing FILE, and\n"
+        "prints the calculator's result. Files may be UTF-8, UTF-16 with a byte-order\n"
+        "mark, or GBK. Text the calculators read otherwise than it looks (a point or a\n"
+        "letter in a number, a line without numbers) is noted on standard error.\n\n"
+        "commands:\n";
     for (const Command& c : commands())
-        std::cout << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
-    std::cout << "  --help\n      this text\n"
-                 "  --version\n      the version\n\n"
-                 "Exit status: 0 a result, 1 a refusal (on standard error), 2 a usage, input or\n"
-                 "output error.\n";
+        usage += "  " + std::string(c.name) + ' ' + std::string(c.arguments) + "\n      " +
+                 std::string(c.summary) + '\n';
+    usage += "  --help\n      this text\n"
+             "  --version\n      the version\n\n"
+             "Exit status: 0 a result, 1 a refusal (on standard error), 2 a usage, input or\n"
+             "output error.\n";
+    write_text(stdout, usage);
 }
 
 // "fracmat: [name: ]message" on standard error.
 void complain(const std::string& name, const std::string& message) {
-    std::cerr << "fracmat: " << (name.empty() ? "" : name + ": ") << message << '\n';
+    write_text(stderr, "fracmat: " + (name.empty() ? "" : name + ": ") + message + '\n');
 }
 
 int usage_error(const std::string& problem) {
     complain("", problem);
-    std::cerr << "Try 'fracmat --help'.\n";
+    write_text(stderr, "Try 'fracmat --help'.\n");
     return exit_trouble;
 }
 
 // The whole content of the file `name` ("-" for standard input), or nullopt after saying why
 // it cannot be read.
 std::optional<std::string> read_file(const std::string& name) {
-    std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    std::FILE* file = name == "-" ? stdin : open_for_reading(name);
     if (file == nullptr) {
         complain(name, std::strerror(errno));
         return std::nullopt;
@@ -73,7 +81,11 @@ std::optional<std::string> read_file(const std::string& name) {
     return content;
 }
 
-int run(const std::vector<std::string>& args) {
+std::string shown_name(const std::string& name) {
+    return name == "-" ? "standard input" : name;
+}
+
+int run(std::vector<std::string> args) {
     if (args.empty())
         return usage_error("missing command");
     if (args[0] == "--help" || args[0] == "-h") {
@@ -81,7 +93,7 @@ int run(const std::vector<std::string>& args) {
         return 0;
     }
     if (args[0] == "--version") {
-        std::cout << "fracmat (fracmat-calculators) " FRACMAT_VERSION "\n";
+        write_text(stdout, "fracmat (fracmat-calculators) " FRACMAT_VERSION "\n");
         return 0;
     }
     const Command* command = find_command(args[0]);
@@ -89,6 +101,13 @@ int run(const std::vector<std::string>& args) {
         return usage_error((args[0].starts_with('-') ? "unknown option '" : "unknown command '") +
                            args[0] + "'");
     std::vector<std::string> names(args.begin() + 1, args.end());
+    const bool option_given =
+        !command->option.empty() && !names.empty() && names.front() == command->option;
+    if (option_given)
+        names.erase(names.begin());
+    for (const std::string& name : names)
+        if (name.starts_with('-') && name != "-")
+            return usage_error("unknown option '" + name + "'");
     if (command->inputs == 1 && names.empty())
         names.push_back("-");
     if (names.size() != command->inputs)
@@ -108,27 +127,33 @@ int run(const std::vector<std::string>& args) {
             return exit_trouble;
         }
         texts.push_back(edit_text_from_file(*text));
+        for (const ReadingNote& note : reading_notes(texts.back()))
+            complain(shown_name(name) + ":" + std::to_string(note.line), note.text);
     }
-    const ResultBox box = command->run(texts);
+    const ResultBox box = command->run(texts, option_given);
     std::string shown = gbk_to_utf8(box.text);
     if (shown.ends_with('\n'))
         shown.pop_back();
     if (box.refused) {
+        if (texts.size() == 2 && box.text == core_texts::sizes_do_not_fit)
+            complain("", shown_name(names[0]) + " is " + matrix_size_text(texts[0]) + ", " +
+                             shown_name(names[1]) + " is " + matrix_size_text(texts[1]) +
+                             " (rows x columns)");
         // A refusal names the file when there is just one, read from a file.
         complain(names.size() == 1 && names[0] != "-" ? names[0] : "", shown);
         return exit_refused;
     }
-    std::cout << shown << '\n';
+    write_text(stdout, shown + '\n');
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int status = run(std::vector<std::string>(argv + 1, argv + argc));
+    prepare_standard_streams();
+    const int status = run(program_arguments(argc, argv));
     errno = 0;
-    std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         complain("write error", std::strerror(errno != 0 ? errno : EIO));
         return exit_trouble;
     }

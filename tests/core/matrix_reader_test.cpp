@@ -125,6 +125,55 @@ TEST(ReadMatrixText, CountsAllRowsEvenPastTheGrid) {
     EXPECT_EQ(read_matrix_text(working_text(rows_of(25, 2))).rows, 25u);
 }
 
+// Where the reader starts a new row, for fracmat's notes: at the carriage returns it counts.
+TEST(RowBreaks, AreTheCarriageReturnsThatEndARow) {
+    const struct {
+        const char* edit_text;
+        std::vector<std::size_t> breaks;
+    } cases[] = {
+        {"1 2", {}},     {"1 2\r\n3 4", {3}}, {"1 2\r\n3 4\r\n", {3, 8}}, {"1\r\n\r\n2", {1, 3}},
+        {"1\r2", {1}},   {"1 -\r\n2", {}}, // a lone minus sign waits for its digits
+        {"1/\r\n2", {}},                   // so does a denominator without a value
+        {"x\r\n1", {1}},                   // a line without numbers is a row
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(row_breaks(working_text(c.edit_text)), c.breaks) << c.edit_text;
+}
+
+// The characters the reader acts on, with the full-width forms as ASCII; everything else it
+// skips, and a double-byte character is skipped whole.
+TEST(ReadCharacter, GivesTheByteTheReaderActsOn) {
+    const struct {
+        const char* text;
+        std::size_t length;
+        char byte;
+    } cases[] = {
+        {"7", 1, '7'},
+        {"-", 1, '-'},
+        {"/", 1, '/'},
+        {" ", 1, ' '},
+        {"\r", 1, '\r'},
+        {"\n", 1, 0},
+        {".", 1, 0},
+        {"\t", 1, 0},
+        {"\xA3\xB7", 2, '7'},
+        {"\xA3\xAF", 2, '/'},
+        {"\xA3\xAD", 2, '-'},
+        {"\xA1\xA1", 2, ' '},
+        {"\xA3\xAE", 2, 0},
+        {"\xD0\xD0", 2, 0},
+        {"\xD0"
+         "1",
+         1, 0},
+        {"\x80", 1, 0},
+    };
+    for (const auto& c : cases) {
+        const ReadCharacter character = read_character(c.text, 0);
+        EXPECT_EQ(character.length, c.length) << c.text;
+        EXPECT_EQ(character.byte, c.byte) << c.text;
+    }
+}
+
 TEST(CountColumns, CountsEntriesOfOneRowOrDigitRunsOfTheFirstLine) {
     const struct {
         const char* edit_text;

@@ -73,6 +73,23 @@ TEST_F(Fracmat, DeterminantFromAFileOrStandardInput) {
     EXPECT_EQ(run("det -", "7").out, "行列式的值为 7\n");
 }
 
+TEST_F(Fracmat, NotesOnStandardInputNameIt) {
+    const Outcome r = run("det", "1 2\n3 4\n\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "行列式的值为 0\n");
+    EXPECT_EQ(r.err, "fracmat: standard input:3: an empty line adds a row of zeros\n");
+}
+
+// What `rank --matrix` prints is a matrix text again: the next command reads it.
+TEST_F(Fracmat, TheEliminatedMatrixFeedsTheNextCommand) {
+    const Outcome eliminated = run("rank --matrix", "2 4 6\n1 1 1\n0 1 2\n");
+    EXPECT_EQ(eliminated.status, 0);
+    const Outcome again = run("rank", eliminated.out);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(again.out, eliminated.out + "\n矩阵的秩为2\n");
+}
+
 TEST_F(Fracmat, RefusalGoesToStandardErrorWithStatusOne) {
     const Outcome run_result = run("det", "5/0\n");
     EXPECT_EQ(run_result.status, 1);
@@ -84,6 +101,7 @@ TEST_F(Fracmat, HelpListsTheCommands) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("det [FILE]"), std::string::npos);
+    EXPECT_NE(help.out.find("rank [--matrix] [FILE]"), std::string::npos);
 }
 
 // The command-line conventions scripts rely on: exit status 0 for a result, 1 for a refusal,
@@ -110,6 +128,8 @@ TEST_F(Fracmat, FollowsTheCommandLineConventions) {
     file("zero.txt", "5/0\n");
     file("left.txt", "1 2\n");
     file("wide.txt", "1 2 3\n");
+    file("decimal.txt", "1.5 2\n3 4\n");
+    file("final-empty.txt", "1 2\n3 4\n\n");
     std::filesystem::create_directory(dir_ / "folder");
 
     const std::string try_help = "Try 'fracmat --help'.\n";
@@ -130,6 +150,8 @@ TEST_F(Fracmat, FollowsTheCommandLineConventions) {
         {"unknown option", "--frobnicate", 2, "",
          "fracmat: unknown option '--frobnicate'\n" + try_help},
         {"too many files", "det a b", 2, "", "fracmat: 'det' takes [FILE]\n" + try_help},
+        {"an option another command does not take", "det --matrix", 2, "",
+         "fracmat: unknown option '--matrix'\n" + try_help},
         {"too few files", "mul left.txt", 2, "", "fracmat: 'mul' takes LEFT RIGHT\n" + try_help},
         {"standard input twice", "add - -", 2, "",
          "fracmat: standard input can be read only once\n" + try_help},
@@ -142,7 +164,15 @@ TEST_F(Fracmat, FollowsTheCommandLineConventions) {
         {"read error", "det /proc/self/mem", 2, "",
          "fracmat: /proc/self/mem: " + std::string(std::strerror(EIO)) + "\n"},
         {"refusal from a file", "det zero.txt", 1, "", "fracmat: zero.txt: 分母不能为0\n"},
-        {"refusal on two files", "add left.txt wide.txt", 1, "", "fracmat: 矩阵有误\n"},
+        {"refusal on two files, with their sizes", "add left.txt wide.txt", 1, "",
+         "fracmat: left.txt is 1 x 2, wide.txt is 1 x 3 (rows x columns)\nfracmat: 矩阵有误\n"},
+        {"a note on a point skipped", "det decimal.txt", 0, "行列式的值为 54\n",
+         "fracmat: decimal.txt:1: '.' between digits is skipped: 1.5 reads as 15\n"},
+        {"a note on a final empty line", "det final-empty.txt", 0, "行列式的值为 0\n",
+         "fracmat: final-empty.txt:3: an empty line adds a row of zeros\n"},
+        {"the eliminated matrix alone", "rank --matrix utf8.txt", 0, "1 2 \n0 -2 \n", ""},
+        {"the eliminated matrix and the rank", "rank utf8.txt", 0, "1 2 \n0 -2 \n\n矩阵的秩为2\n",
+         ""},
         {"UTF-8", "det utf8.txt", 0, determinant, ""},
         {"UTF-8 with a byte-order mark", "det utf8-bom.txt", 0, determinant, ""},
         {"UTF-16 little-endian", "det utf16le.txt", 0, determinant, ""},
