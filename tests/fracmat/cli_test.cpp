@@ -73,13 +73,6 @@ TEST_F(Fracmat, DeterminantFromAFileOrStandardInput) {
     EXPECT_EQ(run("det -", "7").out, "行列式的值为 7\n");
 }
 
-TEST_F(Fracmat, NotesOnStandardInputNameIt) {
-    const Outcome r = run("det", "1 2\n3 4\n\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "行列式的值为 0\n");
-    EXPECT_EQ(r.err, "fracmat: standard input:3: an empty line adds a row of zeros\n");
-}
-
 // What `rank --matrix` prints is a matrix text again: the next command reads it.
 TEST_F(Fracmat, TheEliminatedMatrixFeedsTheNextCommand) {
     const Outcome eliminated = run("rank --matrix", "2 4 6\n1 1 1\n0 1 2\n");
@@ -90,11 +83,24 @@ TEST_F(Fracmat, TheEliminatedMatrixFeedsTheNextCommand) {
     EXPECT_EQ(again.out, eliminated.out + "\n矩阵的秩为2\n");
 }
 
-TEST_F(Fracmat, RefusalGoesToStandardErrorWithStatusOne) {
-    const Outcome run_result = run("det", "5/0\n");
-    EXPECT_EQ(run_result.status, 1);
-    EXPECT_EQ(run_result.out, "");
-    EXPECT_EQ(run_result.err, "fracmat: 分母不能为0\n");
+// From standard input too, a refusal goes to standard error with status 1, and a note names
+// standard input and leaves the result and its status alone.
+TEST_F(Fracmat, RefusalsAndNotesGoToStandardError) {
+    const struct {
+        const char* input;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {"5/0\n", 1, "", "fracmat: 分母不能为0\n"},
+        {"1 2\n3 4\n\n", 0, "行列式的值为 0\n",
+         "fracmat: standard input:3: an empty line adds a row of zeros\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run("det", c.input);
+        EXPECT_EQ(r.status, c.status) << c.input;
+        EXPECT_EQ(r.out, c.out) << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
+    }
 }
 
 TEST_F(Fracmat, HelpListsTheCommands) {
