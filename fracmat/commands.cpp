@@ -11,17 +11,20 @@ namespace {
 
 // The basic operations calculator with one of its radio buttons chosen.
 Command matrix_operation(std::string_view name, std::string_view summary, Operation operation) {
-    return {
-        name, "LEFT RIGHT", summary, 2, "", [operation](std::span<const std::string> texts, bool) {
-            return calculate_matrix_operation(texts[0], texts[1], choice_of(operation));
-        }};
+    return {name, "LEFT RIGHT", summary, 2, [operation](std::span<const std::string> texts) {
+                return calculate_matrix_operation(texts[0], texts[1], choice_of(operation));
+            }};
+}
+
+ResultBox rank(std::span<const std::string> texts) {
+    return calculate_rank(texts[0], RankOptions{.rank = true});
 }
 
 // With --matrix, the eliminated matrix without the blank line and the rank line after it, so
 // that it can be read again.
-ResultBox rank(std::span<const std::string> texts, bool matrix_alone) {
-    ResultBox box = calculate_rank(texts[0], RankOptions{.rank = true});
-    if (matrix_alone && !box.refused)
+ResultBox eliminated_matrix(std::span<const std::string> texts) {
+    ResultBox box = rank(texts);
+    if (!box.refused)
         box.text.erase(box.text.find("\n\n") + 1);
     return box;
 }
@@ -30,12 +33,12 @@ ResultBox rank(std::span<const std::string> texts, bool matrix_alone) {
 
 std::span<const Command> commands() {
     static const std::array<Command, 7> all{{
-        {"det", "[FILE]", "determinant of a square matrix", 1, "",
-         [](std::span<const std::string> texts, bool) { return calculate_determinant(texts[0]); }},
-        {"inv", "[FILE]", "inverse of a square matrix", 1, "",
-         [](std::span<const std::string> texts, bool) { return calculate_inverse(texts[0]); }},
+        {"det", "[FILE]", "determinant of a square matrix", 1,
+         [](std::span<const std::string> texts) { return calculate_determinant(texts[0]); }},
+        {"inv", "[FILE]", "inverse of a square matrix", 1,
+         [](std::span<const std::string> texts) { return calculate_inverse(texts[0]); }},
         {"rank", "[--matrix] [FILE]", "eliminated matrix and rank; with --matrix the matrix alone",
-         1, "--matrix", rank},
+         1, rank, "--matrix", eliminated_matrix},
         matrix_operation("add", "sum of two matrices of one size", Operation::add),
         matrix_operation("sub", "difference, left minus right", Operation::subtract),
         matrix_operation("mul", "product, left times right", Operation::multiply),

@@ -12,9 +12,10 @@ struct Command {
     std::string_view name;
     std::string_view arguments; // for the usage text
     std::string_view summary;
-    std::size_t inputs;      // matrix texts the calculation takes
-    std::string_view option; // the one option the command takes, if any
-    std::function<ResultBox(std::span<const std::string> edit_texts, bool option_given)> run;
+    std::size_t inputs; // matrix texts the calculation takes
+    std::function<ResultBox(std::span<const std::string> edit_texts)> run;
+    std::string_view option = {}; // the one option the command takes, if any
+    std::function<ResultBox(std::span<const std::string> edit_texts)> run_with_option = {};
 };
 
 std::span<const Command> commands();

@@ -130,7 +130,7 @@ int run(std::vector<std::string> args) {
         for (const ReadingNote& note : reading_notes(texts.back()))
             complain(shown_name(name) + ":" + std::to_string(note.line), note.text);
     }
-    const ResultBox box = command->run(texts, option_given);
+    const ResultBox box = (option_given ? command->run_with_option : command->run)(texts);
     std::string shown = gbk_to_utf8(box.text);
     if (shown.ends_with('\n'))
         shown.pop_back();
