@@ -31,7 +31,9 @@ expect sum 0 $'5/6 3 \n3 0 ' '' -- add "$dir/left" "$dir/right"
 expect difference 0 $'1/6 1 \n3 -4/3 ' '' -- sub "$dir/left" "$dir/right"
 expect product 0 $'22 28 \n49 64 ' '' -- mul "$dir/wide" "$dir/tall"
 expect scalar-multiple 0 $'1/3 4/3 \n2 -4/9 ' '' -- scale "$dir/left" "$dir/factor"
-expect sizes-refused 1 '' 'fracmat: 矩阵有误' -- add "$dir/left" "$dir/wide"
+expect sizes-refused 1 '' \
+  "fracmat: $dir/left is 2 x 2, $dir/wide is 2 x 3 (rows x columns)"$'\n''fracmat: 矩阵有误' \
+  -- add "$dir/left" "$dir/wide"
 expect zero-denominator-refused 1 '' 'fracmat: 分母不能为0' -- sub "$dir/zero" "$dir/left"
 expect one-file-only 2 '' "fracmat: 'add' takes LEFT RIGHT"$'\n'"Try 'fracmat --help'." -- add "$dir/left"
 

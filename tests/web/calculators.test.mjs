@@ -16,8 +16,8 @@ const fracmatPath = process.env.FRACMAT || join(import.meta.dirname, '../../buil
 const scratch = mkdtempSync(join(tmpdir(), 'fracmat-web-'));
 
 // What fracmat prints for the matrices: the box's text, with a line feed at its end; a refusal
-// goes to standard error after the program's name. Its matrix files are GBK, as the edit
-// boxes' texts are.
+// goes to standard error after the program's name, on the last line (notes may come before
+// it). Its matrix files are GBK, as the edit boxes' texts are.
 function fracmat(command, ...matrices) {
   const files = matrices.map((text, i) => {
     const file = join(scratch, `${command}-${i}.txt`);
@@ -28,7 +28,7 @@ function fracmat(command, ...matrices) {
   try {
     output = execFileSync(fracmatPath, [command, ...files], { encoding: 'utf8', stdio: 'pipe' });
   } catch (refused) {
-    output = refused.stderr.replace(/^fracmat: /, '');
+    output = refused.stderr.match(/^fracmat: (.*\n)$/m)[1];
   }
   return output;
 }
