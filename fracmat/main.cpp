@@ -127,8 +127,11 @@ int run(std::vector<std::string> args) {
             return exit_trouble;
         }
         texts.push_back(edit_text_from_file(*text));
+        std::string notes; // written at once: a text may have a note for every entry
         for (const ReadingNote& note : reading_notes(texts.back()))
-            complain(shown_name(name) + ":" + std::to_string(note.line), note.text);
+            notes += "fracmat: " + shown_name(name) + ":" + std::to_string(note.line) + ": " +
+                     note.text + '\n';
+        write_text(stderr, notes);
     }
     const ResultBox box = (option_given ? command->run_with_option : command->run)(texts);
     std::string shown = gbk_to_utf8(box.text);

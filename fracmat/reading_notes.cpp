@@ -33,8 +33,10 @@ class LineNumbers {
 
 // GBK as UTF-8, with control characters written out so that a tab shows.
 std::string shown(std::string_view gbk) {
+    const bool ascii = std::all_of(gbk.begin(), gbk.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::string text;
-    for (char c : gbk_to_utf8(gbk)) {
+    for (char c : ascii ? std::string(gbk) : gbk_to_utf8(gbk)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\t') {
             text += "\\t";
