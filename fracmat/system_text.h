@@ -1,5 +1,7 @@
 // Where fracmat meets the system: its arguments, the files it opens and the text it writes,
-// all UTF-8 inside fracmat, bytes as they are.
+// all UTF-8 inside fracmat. On Linux they are bytes as they are; on Windows the arguments and
+// file names come as UTF-16, and a console is written in UTF-16 so that Chinese shows whatever
+// the console's code page, while a redirected stream gets UTF-8 bytes as on Linux.
 #pragma once
 
 #include <cstdio>

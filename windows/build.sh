@@ -50,11 +50,14 @@ programs=(detcalc invcalc matops rankcalc)
 for program in "${programs[@]}"; do
   cp "$work/x86_64/windows/$program.exe" "$dist/"
 done
+# The command-line tool beside them.
+cp "$work/x86_64/bin/fracmat.exe" "$dist/"
 echo "Windows programs in $dist:"
 ls "$dist"
 
-# The zip: one folder holding the programs, the read-me (Chinese and English) and the licence,
-# both as UTF-8 with a byte-order mark and CR LF line breaks, as Notepad shows them best.
+# The zip: one folder holding the programs and fracmat, the read-me (Chinese and English) and
+# the licence, both as UTF-8 with a byte-order mark and CR LF line breaks, as Notepad shows
+# them best.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/host/CMakeCache.txt")
 name=fracmat-calculators-$version-windows-x86_64
 zip_file=$work/$name.zip
@@ -64,7 +67,7 @@ as_windows_text() { # source, target
 rm -rf "${work:?}/$name" "$zip_file"
 mkdir "$work/$name"
 # The programs without their debugging information: a seventh of the size.
-for program in "${programs[@]}"; do
+for program in "${programs[@]}" fracmat; do
   x86_64-w64-mingw32-strip -o "$work/$name/$program.exe" "$dist/$program.exe"
 done
 as_windows_text windows/zip-readme.txt "$work/$name/README.txt"

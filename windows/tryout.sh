@@ -231,4 +231,76 @@ check_box=check_long_box_copy try_program invcalc '逆矩阵计算器v1.0' 231 1
   "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "key Tab" "type $matrix" "key shift+Tab space"
 mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 
+# fracmat.exe from the zip, under a system language whose code page is not 936. Redirected,
+# its output, messages and exit status are byte for byte those of the Linux build's fracmat on
+# the same files (UTF-8, UTF-16, GBK, a Chinese file name, standard input, a note, a refusal,
+# errors); in a console (a terminal), the same texts show through WriteConsoleW, where UTF-8
+# bytes would come out in the console's code page.
+try_fracmat() {
+  echo "== fracmat.exe under Wine"
+  if ! locale -a | grep -qix 'en_US.utf8'; then
+    step 300 localedef -i en_US -f UTF-8 en_US.UTF-8
+  fi
+  local folder=$work/fracmat-files exe=$unpacked/$name/fracmat.exe
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  local matrix=$'1/2 2 0 行\n3 -4 1\n2 1/3 5\n'
+  printf '%s' "$matrix" >"$folder/utf8.txt"
+  printf '%s' "$matrix" >"$folder/矩阵.txt"
+  { printf '\xff\xfe' && iconv -f UTF-8 -t UTF-16LE <<<"${matrix%$'\n'}"; } >"$folder/utf16.txt"
+  iconv -f UTF-8 -t GBK <"$folder/utf8.txt" >"$folder/gbk.txt"
+  printf '1.5 2\n3 4\n\n' >"$folder/decimal.txt"
+  printf '5/0\n' >"$folder/zero.txt"
+  printf '1 2 3\n' >"$folder/wide.txt"
+  in_english() { # command... (Wine's code pages 1252 and 437)
+    LC_ALL=en_US.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
+  }
+  local runs=("det utf8.txt" "inv utf16.txt" "rank gbk.txt" "rank --matrix 矩阵.txt"
+    "det decimal.txt" "det zero.txt" "add utf8.txt wide.txt" "det absent.txt" "frobnicate"
+    "det -")
+  local run status linux windows
+  for run in "${runs[@]}"; do
+    # shellcheck disable=SC2086 # each run is its words
+    (
+      cd "$folder"
+      status=0
+      "$fracmat" $run <utf8.txt >linux.out 2>linux.err || status=$?
+      echo "$status" >linux.status
+      status=0
+      in_english step 60 wine "$exe" $run <utf8.txt >windows.out 2>windows.err || status=$?
+      echo "$status" >windows.status
+    )
+    for stream in out err status; do
+      if ! cmp -s "$folder/linux.$stream" "$folder/windows.$stream"; then
+        echo "fracmat.exe $run, redirected: its $stream differs from Linux's fracmat:" >&2
+        diff "$folder/linux.$stream" "$folder/windows.$stream" >&2 || true
+        return 1
+      fi
+    done
+    echo "fracmat.exe $run (redirected): status $(cat "$folder/windows.status")"
+    sed 's/^/  out: /' "$folder/windows.out"
+    sed 's/^/  err: /' "$folder/windows.err"
+  done
+  # In a terminal the program has a console; its texts, cleared of the terminal's control
+  # sequences, must read as Linux's.
+  local linux_status
+  for run in "inv utf16.txt" "det zero.txt" "rank 矩阵.txt"; do
+    linux_status=0
+    # shellcheck disable=SC2086 # each run is its words
+    linux=$(cd "$folder" && "$fracmat" $run 2>&1) || linux_status=$?
+    status=0
+    windows=$(cd "$folder" && in_english step 60 script -qefc "wine '$exe' $run" /dev/null |
+      tr -d '\r' | sed -E 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b\][^\x07]*\x07//g') || status=$?
+    if [[ "$windows" != "$linux" || "$status" != "$linux_status" ]]; then
+      printf 'fracmat.exe %s in a console shows (status %s)\n%s\nnot (status %s)\n%s\n' \
+        "$run" "$status" "$windows" "$linux_status" "$linux" >&2
+      return 1
+    fi
+    echo "fracmat.exe $run (console): status $status"
+    # shellcheck disable=SC2001 # every line
+    sed 's/^/  shown: /' <<<"$windows"
+  done
+}
+try_fracmat
+
 echo "== all programs tried out under Wine; screenshots in $shots"
