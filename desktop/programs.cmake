@@ -1,4 +1,5 @@
-# What the start menu and the software centres call each calculator. Keywords end with ";".
+# What the start menu, the software centres and the site's index call each calculator.
+# Keywords end with ";".
 # The AppStream component of <program> is ${appstream_prefix}.<program>.
 set(appstream_prefix "io.github.fracmat")
 set(keywords_common "matrix;fraction;exact;linear algebra;")
@@ -36,3 +37,8 @@ set(description_detcalc "Type a square matrix, one row per line, and read its de
 set(description_invcalc "Type a square matrix, one row per line, and read its inverse, the adjugate divided by the determinant, or learn that the matrix is singular.")
 set(description_matops "Type two matrices and read their sum, difference or product, or the left one multiplied by the first entry of the right one.")
 set(description_rankcalc "Type a matrix, one row per line, and read it in the stepped form that elimination gives, followed by its rank.")
+
+set(index_zh_cn_detcalc "行列式")
+set(index_zh_cn_invcalc "逆矩阵")
+set(index_zh_cn_matops "加法、减法、乘法、数乘")
+set(index_zh_cn_rankcalc "消元后的矩阵与秩")

@@ -7,19 +7,24 @@
 # WORK_DIR/<target> keeps the inputs each run adds to the corpus, so a later run with the same
 # WORK_DIR goes on from there. An input that fails a target is written to WORK_DIR/artifacts
 # and the script exits 1; it belongs in the ordinary tests as a regression case.
-# FUZZ_TARGETS picks some of the targets (default: all seven); FUZZ_BUILD_DIR (default
-# build/fuzz) and FUZZ_JOBS (default: all cores) set the build.
+# FUZZ_TARGETS picks some of the targets (default: all, the reader's, the engine's, the rank
+# elimination's and one for each calculator of the build); FUZZ_BUILD_DIR (default build/fuzz)
+# and FUZZ_JOBS (default: all cores) set the build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=$1
 work=$2
 shift 2
 build=${FUZZ_BUILD_DIR:-$root/build/fuzz}
-read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_matrix_reader fuzz_engine fuzz_rank_elimination fuzz_detcalc fuzz_invcalc fuzz_matops fuzz_rankcalc}"
-
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFRACMAT_WERROR=ON -DFRACMAT_SANITIZE=ON -DFRACMAT_FUZZ=ON -DFRACMAT_QT=OFF \
   -DFRACMAT_TESTS=OFF -DFRACMAT_BENCHMARKS=OFF >/dev/null
+if [[ -n "${FUZZ_TARGETS:-}" ]]; then
+  read -r -a targets <<<"$FUZZ_TARGETS"
+else
+  targets=(fuzz_matrix_reader fuzz_engine fuzz_rank_elimination)
+  while read -r program; do targets+=("fuzz_$program"); done <"$build/calculators.txt"
+fi
 cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
 
 # Allocation stacks are left out of reports: recording one per allocation would halve the

@@ -130,8 +130,8 @@ shoot_calculator() {
   finish "$dialog" "$bare_x" "$bare_y"
 }
 
-for program in detcalc invcalc matops rankcalc; do
-  [[ -f $program/CMakeLists.txt ]] || continue
+mapfile -t programs <"$build/calculators.txt"
+for program in "${programs[@]}"; do
   if ! cmake --build "$build" --target "$program" >/dev/null; then
     echo "$program does not build; no screenshots of it" >&2
     continue
@@ -142,6 +142,7 @@ for program in detcalc invcalc matops rankcalc; do
   invcalc) shoot_calculator invcalc 7 13 '逆矩阵计算器' 186 44 100 152 187 118 ;;     # 宋体 10 pt
   matops) shoot_calculator matops 6 12 '矩阵基本运算器' 286 171 150 175 ;;          # 宋体 9 pt
   rankcalc) shoot_calculator rankcalc 6 12 '矩阵求秩' 225 39 100 154 ;;
+  *) echo "  no screenshots of $program: this script has no recipe for its window" >&2 ;;
   esac
 done
 

@@ -46,7 +46,7 @@ if [[ "${FRACMAT_WINDOWS_I686:-0}" == 1 ]]; then
 fi
 
 mkdir -p "$dist"
-programs=(detcalc invcalc matops rankcalc)
+mapfile -t programs <"$work/host/calculators.txt"
 for program in "${programs[@]}"; do
   cp "$work/x86_64/windows/$program.exe" "$dist/"
 done

@@ -30,8 +30,9 @@ echo "-- install"
 $sudo apt-get install -y -q --no-install-recommends "./$deb" >/dev/null
 
 echo "-- installed files"
-desktop-file-validate /usr/share/applications/{detcalc,invcalc,matops,rankcalc}.desktop
-for program in detcalc invcalc matops rankcalc; do
+mapfile -t programs <build/release/calculators.txt
+for program in "${programs[@]}"; do
+  desktop-file-validate "/usr/share/applications/$program.desktop"
   appstreamcli validate --no-net "/usr/share/metainfo/io.github.fracmat.$program.metainfo.xml"
   [[ -L /usr/share/man/man1/$program.1.gz || -f /usr/share/man/man1/$program.1.gz ]]
 done
