@@ -44,8 +44,17 @@ TEST_P(Resources, MainDialogTemplate) {
     const DialogTemplate* t = find_dialog_template(instance, MAKEINTRESOURCEA(IDD_MAIN));
     ASSERT_NE(t, nullptr);
     expect_dialog_template(*t, GetParam().expected);
+    // The shell answers presses of help_button_id with the help box: it must be the template's
+    // 使用说明 button, and 0 in a program without one.
+    int help_button = 0;
+    for (const ControlTemplate& control : GetParam().expected.controls)
+        if (std::string(control.text) == "使用说明")
+            help_button = control.id;
+    EXPECT_EQ(program.help_button_id, help_button);
 }
 
+// The ids are numbers, not the programs' constants (ID_CALCULATE, ID_MATRIX_EDIT, each
+// ID_HELP_BUTTON), which the templates are written with: a constant that changes shows here.
 const ProgramDialog program_dialogs[] = {
     {"detcalc",
      detcalc::program,
@@ -121,16 +130,5 @@ const ProgramDialog program_dialogs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, Resources, testing::ValuesIn(program_dialogs), RowName());
-
-TEST(Resources, ControlIdentifiers) {
-    EXPECT_EQ(ID_CALCULATE, 1000);
-    EXPECT_EQ(ID_MATRIX_EDIT, 1004);
-    EXPECT_EQ(detcalc::ID_HELP_BUTTON, 1002);
-    EXPECT_EQ(detcalc::program.help_button_id, 1002);
-    EXPECT_EQ(invcalc::ID_HELP_BUTTON, 1005);
-    EXPECT_EQ(invcalc::program.help_button_id, 1005);
-    EXPECT_EQ(matops::program.help_button_id, 0);
-    EXPECT_EQ(rankcalc::program.help_button_id, 0);
-}
 
 } // namespace
