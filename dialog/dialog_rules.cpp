@@ -1,5 +1,7 @@
 #include "dialog_rules.h"
 
+#include "dialog_texts.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -89,6 +91,21 @@ bool is_auto_radio_button(const ControlTemplate& control) {
            (control.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
 }
 
+int default_button_id(const DialogTemplate& dialog) {
+    for (const ControlTemplate& control : dialog.controls)
+        if (std::strcmp(control.window_class, "BUTTON") == 0 &&
+            (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return control.id;
+    return IDOK;
+}
+
+const ControlTemplate* first_tab_stop(const DialogTemplate& dialog) {
+    for (const ControlTemplate& control : dialog.controls)
+        if ((control.style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE))
+            return &control;
+    return nullptr;
+}
+
 std::vector<int> radio_group(const DialogTemplate& dialog, int id) {
     std::vector<int> group;
     bool holds_id = false;
@@ -106,6 +123,10 @@ std::vector<int> radio_group(const DialogTemplate& dialog, int id) {
     if (!holds_id)
         group.clear();
     return group;
+}
+
+const char* message_box_ok_text(bool chinese_user_interface) {
+    return chinese_user_interface ? dialog_texts::ok_chinese : "OK";
 }
 
 std::string message_box_clipboard_text(std::string_view caption, std::string_view text,

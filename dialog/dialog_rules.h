@@ -30,10 +30,22 @@ UINT copy_item_text(std::string_view text, LPSTR buffer, int max_count);
 
 bool is_auto_radio_button(const ControlTemplate& control);
 
+// The command that Enter sends from a control that leaves the key alone: the first button
+// styled BS_DEFPUSHBUTTON, IDOK when there is none.
+int default_button_id(const DialogTemplate& dialog);
+
+// The control the dialog manager focuses when WM_INITDIALOG asks it to: the first, in template
+// order, with WS_TABSTOP that is visible and enabled; nullptr when there is none.
+const ControlTemplate* first_tab_stop(const DialogTemplate& dialog);
+
 // The auto radio buttons of the group the control `id` stands in, itself included, in
 // template order. A group starts at the first control or at one with WS_GROUP and runs to the
 // next control with WS_GROUP; a click on an auto radio button clears the others of its group.
 std::vector<int> radio_group(const DialogTemplate& dialog, int id);
+
+// The label of a message box's OK button, as MessageBoxA's own reads: "确定" (GBK) under a
+// Chinese user interface, "OK" under any other.
+const char* message_box_ok_text(bool chinese_user_interface);
 
 // What Ctrl+C in a message box puts on the clipboard: the caption, the text and the button's
 // label followed by three spaces, each after a dashed line, and a last dashed line; every line

@@ -2,7 +2,6 @@
 #include "long_box.h"
 
 #include "dialog_rules.h"
-#include "shell_texts.h"
 
 #include <commctrl.h>
 
@@ -66,10 +65,9 @@ bool fits_message_box(HWND owner, const std::string& text) {
            size.cy <= area.bottom - area.top - room_for_caption_and_button;
 }
 
-// "确定" under a Chinese user interface, "OK" otherwise, as MessageBoxA's own button reads.
+// The OK button as MessageBoxA's own reads under the user's interface language.
 const char* ok_text() {
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE ? shell_texts::ok_chinese
-                                                                     : "OK";
+    return message_box_ok_text(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE);
 }
 
 // Puts ANSI text on the clipboard as Unicode, so that it pastes the same whatever the

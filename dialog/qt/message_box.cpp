@@ -2,7 +2,6 @@
 
 #include "dialog_rules.h"
 #include "gbk_qstring.h"
-#include "qt_dialog_texts.h"
 #include "text_view.h"
 
 #include <QApplication>
@@ -55,7 +54,7 @@ bool chinese_messages() {
 } // namespace
 
 QString ok_button_text() {
-    return chinese_messages() ? from_gbk(qt_dialog_texts::ok_chinese) : QStringLiteral("OK");
+    return from_gbk(message_box_ok_text(chinese_messages()));
 }
 
 MessageBoxWindow::MessageBoxWindow(QWidget* owner, const QString& text, const QString& caption)

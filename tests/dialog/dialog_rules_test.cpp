@@ -100,6 +100,32 @@ TEST(DialogRules, RadioButtonsGroupFromOneWsGroupToTheNext) {
     EXPECT_FALSE(is_auto_radio_button(dialog.controls[5]));
 }
 
+// Enter sends the first default push button's id, IDOK without one; the focus goes first to
+// the first tab stop that is visible and enabled.
+TEST(DialogRules, EnterAndTheFirstFocusFollowTheTemplateOrder) {
+    const ControlTemplate hidden_button{1, "BUTTON", "", push_button & ~WS_VISIBLE, 0, 0, 1, 1};
+    const ControlTemplate disabled_edit{2, "EDIT", "", matrix_edit | WS_DISABLED, 0, 0, 1, 1};
+    const ControlTemplate radio{3, "BUTTON", "", auto_radio, 0, 0, 1, 1};
+    const ControlTemplate edit{4, "EDIT", "", matrix_edit, 0, 0, 1, 1};
+    const ControlTemplate calculate{5, "BUTTON", "", default_push_button, 0, 0, 1, 1};
+    const ControlTemplate help{6, "BUTTON", "", default_push_button, 0, 0, 1, 1};
+    const auto dialog = [](std::vector<ControlTemplate> controls) {
+        return DialogTemplate{101, "", main_dialog, 100, 100, "Arial", 9, false, controls};
+    };
+    const DialogTemplate calculator =
+        dialog({hidden_button, disabled_edit, radio, edit, calculate, help});
+    EXPECT_EQ(default_button_id(calculator), 5);
+    EXPECT_EQ(first_tab_stop(calculator), &calculator.controls[3]);
+    const DialogTemplate without_either = dialog({hidden_button, disabled_edit, radio});
+    EXPECT_EQ(default_button_id(without_either), IDOK);
+    EXPECT_EQ(first_tab_stop(without_either), nullptr);
+}
+
+TEST(DialogRules, TheOkButtonReadsInTheUsersLanguage) {
+    EXPECT_STREQ(message_box_ok_text(true), "\xC8\xB7\xB6\xA8"); // 确定
+    EXPECT_STREQ(message_box_ok_text(false), "OK");
+}
+
 // A result copied from a box pastes as the matrix it shows; any other text pastes as it is, and
 // only the line breaks that would end the edit box's text go.
 TEST(DialogRules, APasteOfACopiedBoxInsertsItsTextAlone) {
