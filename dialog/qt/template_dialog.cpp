@@ -1,5 +1,6 @@
 #include "template_dialog.h"
 
+#include "dialog_rules.h"
 #include "gbk_qstring.h"
 #include "template_controls.h"
 
@@ -10,7 +11,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -134,7 +134,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        send_command(default_button_id());
+        send_command(::default_button_id(template_));
         break;
     case Qt::Key_Escape:
         send_command(IDCANCEL);
@@ -142,15 +142,6 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
-}
-
-// The first button styled BS_DEFPUSHBUTTON; IDOK when there is none.
-int TemplateDialog::default_button_id() const {
-    for (const Control& c : controls_)
-        if (std::strcmp(c.control_template->window_class, "BUTTON") == 0 &&
-            (c.control_template->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-            return c.control_template->id;
-    return IDOK;
 }
 
 QWidget* TemplateDialog::first_tab_stop() const {

@@ -48,7 +48,6 @@ class TemplateDialog : public QWidget {
     void centre_on_screen();
     INT_PTR deliver(UINT message, WPARAM wparam, LPARAM lparam);
     void send_command(int id);
-    int default_button_id() const;
     QWidget* first_tab_stop() const;
 
     const DialogTemplate& template_;
