@@ -1,62 +1,16 @@
 // The page side of the web dialog layer: draws the dialogs of the templates and the message
 // boxes as elements of the page, and queues what the user does for the program's message
-// loop, which waits for it (page.cpp). Texts arrive and leave as GBK bytes; the page shows
-// them as Unicode.
+// loop, which waits for it (page.cpp). Every rule of the dialog manager comes from there, as
+// plain values: this side only draws and listens. Texts arrive and leave as GBK bytes
+// (gbk_codec.js); the page shows them as Unicode.
 var dialogLayer = (() => {
   'use strict';
-
-  // ---- Code page 936 at the page's edge.
-  const gbkDecoder = new TextDecoder('gbk');
-  let gbkCodes = null; // UTF-16 code unit -> two-byte GBK code
-
-  // The browser's decoder, read backwards: every two-byte code decoded once, at the first
-  // use. Where the C library's GBK tables map a code, the browser's map it to the same
-  // character, so the bytes are those of the desktop programs.
-  function twoByteCodes() {
-    const codes = new Map();
-    const pairs = [];
-    for (let lead = 0x81; lead <= 0xfe; ++lead)
-      for (let trail = 0x40; trail <= 0xfe; ++trail)
-        if (trail !== 0x7f) pairs.push(lead, trail);
-    const characters = gbkDecoder.decode(new Uint8Array(pairs));
-    for (let i = 0; i < characters.length; ++i) {
-      const unit = characters.charCodeAt(i);
-      if (unit !== 0xfffd && !codes.has(unit)) codes.set(unit, (pairs[2 * i] << 8) | pairs[2 * i + 1]);
-    }
-    return codes;
-  }
-
-  // A character that code page 936 cannot hold becomes "?", as on the desktop.
-  function toGbk(text) {
-    gbkCodes = gbkCodes || twoByteCodes();
-    const bytes = [];
-    for (const character of text) {
-      const unit = character.codePointAt(0);
-      if (unit < 0x80) {
-        bytes.push(unit);
-      } else {
-        const code = unit <= 0xffff ? gbkCodes.get(unit) : undefined;
-        if (code === undefined) bytes.push(0x3f);
-        else bytes.push(code >> 8, code & 0xff);
-      }
-    }
-    return new Uint8Array(bytes);
-  }
-
-  // Below 0x80 GBK is ASCII, which the UTF-8 decoder reads several times faster: long results
-  // are all ASCII.
-  const asciiDecoder = new TextDecoder('utf-8');
-
-  function fromGbk(bytes) {
-    for (let i = 0; i < bytes.length; ++i)
-      if (bytes[i] >= 0x80) return gbkDecoder.decode(bytes);
-    return asciiDecoder.decode(bytes);
-  }
 
   // ---- What the user does, for the program's message loop (page.h's EventKind).
   const EVENT_COMMAND = 1;
   const EVENT_CLOSE = 2;
   const EVENT_BOX_DISMISSED = 3;
+  const EVENT_CANCEL = 4;
   const queue = [];
   let waiting = null;
 
@@ -115,25 +69,8 @@ var dialogLayer = (() => {
     element.style.height = `${mulDiv(height, units.height, 8)}px`;
   }
 
-  // ---- Styles, with the values of the Windows headers.
-  const WS_DISABLED = 0x08000000;
-  const WS_VSCROLL = 0x00200000;
-  const WS_HSCROLL = 0x00100000;
-  const WS_BORDER = 0x00800000;
-  const WS_TABSTOP = 0x00010000;
-  const WS_VISIBLE = 0x10000000;
-  const DS_CENTER = 0x00000800;
-  const BS_TYPEMASK = 0x0f;
-  const BS_PUSHBUTTON = 0x0;
-  const BS_DEFPUSHBUTTON = 0x1;
-  const BS_GROUPBOX = 0x7;
-  const BS_AUTORADIOBUTTON = 0x9;
-  const BS_FLAT = 0x00008000;
-  const ES_MULTILINE = 0x4;
-  const IDCANCEL = 2;
-
   // ---- Dialogs.
-  const dialogs = new Map(); // number -> { window, client, controls: [{id, element, kind}] }
+  const dialogs = new Map(); // number -> { frame, window, client, units, controls, ... }
   let desk = null;
 
   function stage() {
@@ -161,36 +98,41 @@ var dialogLayer = (() => {
     return bar;
   }
 
-  function createDialog(number, caption, style, width, height, face, points) {
-    const pixels = mulDiv(points, 96, 72);
-    const font = `${pixels}px ${fontFamily(face)}`;
-    const units = baseUnits(face, pixels, font);
+  // `look`: caption, size in dialog units, font face and points, whether it is centred, and
+  // the id that Enter sends.
+  function createDialog(number, look) {
+    const pixels = mulDiv(look.points, 96, 72);
+    const font = `${pixels}px ${fontFamily(look.face)}`;
+    const units = baseUnits(look.face, pixels, font);
     const frame = document.createElement('div');
     frame.className = 'dialog-frame';
     frame.hidden = true;
     const win = document.createElement('div');
     win.className = 'window dialog';
     win.setAttribute('role', 'dialog');
-    win.setAttribute('aria-label', caption);
+    win.setAttribute('aria-label', look.caption);
     const client = document.createElement('div');
     client.className = 'client';
     client.style.font = font;
-    client.style.width = `${mulDiv(width, units.width, 4)}px`;
-    client.style.height = `${mulDiv(height, units.height, 8)}px`;
-    win.append(titleBar(caption, () => post(EVENT_CLOSE, number, 0)), client);
+    client.style.width = `${mulDiv(look.width, units.width, 4)}px`;
+    client.style.height = `${mulDiv(look.height, units.height, 8)}px`;
+    win.append(titleBar(look.caption, () => post(EVENT_CLOSE, number, 0)), client);
     frame.append(win);
     stage().append(frame);
-    const dialog = { frame, window: win, client, units, controls: [], owned: 0, centred: (style & DS_CENTER) !== 0 };
+    const dialog = {
+      frame, window: win, client, units, pixels, controls: [], owned: 0, centred: look.centred,
+      defaultId: look.defaultId,
+    };
     win.addEventListener('keydown', (event) => dialogKey(number, dialog, event));
     dialogs.set(number, dialog);
-    document.title = caption;
+    document.title = look.caption;
   }
 
-  function pushButton(number, id, text, style) {
+  function pushButton(number, id, text, isDefault) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'push';
-    if ((style & BS_TYPEMASK) === BS_DEFPUSHBUTTON) button.classList.add('default');
+    if (isDefault) button.classList.add('default');
     button.textContent = text;
     button.addEventListener('click', () => post(EVENT_COMMAND, number, id));
     return button;
@@ -204,8 +146,8 @@ var dialogLayer = (() => {
     const input = document.createElement('input');
     input.type = 'radio';
     input.addEventListener('click', () => {
-      for (const control of dialogs.get(number).controls)
-        if (control.group === group && control.input !== input) control.input.checked = false;
+      for (const other of dialogs.get(number).controls)
+        if (other.group === group && other.input !== input) other.input.checked = false;
       input.checked = true;
       post(EVENT_COMMAND, number, id);
     });
@@ -216,17 +158,60 @@ var dialogLayer = (() => {
   }
 
   // Group boxes only frame and label; clicks go through to whatever lies beneath.
-  function groupBox(text, style) {
+  function groupBox(text, flat) {
     const box = document.createElement('fieldset');
-    box.className = (style & BS_FLAT) !== 0 ? 'group flat' : 'group';
+    box.className = flat ? 'group flat' : 'group';
     const legend = document.createElement('legend');
     legend.textContent = text;
     box.append(legend);
     return box;
   }
 
+  // What the user typed into a page's edit boxes is kept for the tab, so that a dialog closed
+  // by mistake and opened again shows it again.
+  function keptTextKey(id) {
+    return `fracmat:${location.pathname}:${id}`;
+  }
+
+  function keptText(id) {
+    try {
+      return sessionStorage.getItem(keptTextKey(id));
+    } catch (refused) {
+      return null; // storage refused: nothing kept
+    }
+  }
+
+  function keepText(id, text) {
+    try {
+      sessionStorage.setItem(keptTextKey(id), text);
+    } catch (refused) {
+      // storage refused or full: the text is only not kept
+    }
+  }
+
+  // A paste inserts what the dialog rules say (page.cpp): a copied box's text alone, and no
+  // line break after the last row. The clipboard's text crosses as UTF-8, whole.
+  function pastedText(clipboard, textFollows) {
+    const bytes = new TextEncoder().encode(clipboard);
+    const buffer = _page_paste_buffer(bytes.length);
+    HEAPU8.set(bytes, buffer);
+    const size = _page_paste(textFollows ? 1 : 0);
+    const result = _page_paste_buffer(size);
+    return new TextDecoder().decode(HEAPU8.subarray(result, result + size));
+  }
+
+  function paste(edit, event) {
+    const clipboard = event.clipboardData.getData('text/plain');
+    if (clipboard === '') return;
+    event.preventDefault();
+    const text = pastedText(clipboard, /\S/.test(edit.value.slice(edit.selectionEnd)));
+    // As typing does, so that undo takes the paste back.
+    if (!document.execCommand('insertText', false, text))
+      edit.setRangeText(text, edit.selectionStart, edit.selectionEnd, 'end');
+  }
+
   // A multi-line edit box: Enter breaks the line, Tab leaves the box, lines never wrap.
-  function editBox(text, style) {
+  function editBox(id, text, look) {
     const edit = document.createElement('textarea');
     edit.className = 'edit';
     edit.wrap = 'off';
@@ -234,70 +219,67 @@ var dialogLayer = (() => {
     edit.autocomplete = 'off';
     edit.setAttribute('autocapitalize', 'off');
     edit.setAttribute('autocorrect', 'off');
-    edit.value = text;
-    edit.style.overflowY = (style & WS_VSCROLL) !== 0 ? 'scroll' : 'hidden';
-    edit.style.overflowX = (style & WS_HSCROLL) !== 0 ? 'scroll' : 'hidden';
-    if ((style & WS_BORDER) === 0) edit.classList.add('borderless');
+    const kept = keptText(id);
+    edit.value = kept !== null ? kept : text;
+    edit.style.overflowY = look.verticalScroll ? 'scroll' : 'hidden';
+    edit.style.overflowX = look.horizontalScroll ? 'scroll' : 'hidden';
+    if (!look.border) edit.classList.add('borderless');
+    edit.addEventListener('input', () => keepText(id, edit.value));
+    edit.addEventListener('paste', (event) => paste(edit, event));
     return edit;
   }
 
-  // Returns false for a class or button type that no calculator uses: the dialog then
-  // cannot be created, as on Windows.
-  function addControl(number, id, windowClass, text, style, radioGroup) {
+  // The element that takes the focus and the disabled state.
+  function focusable(control) {
+    return control.input || control.element;
+  }
+
+  // `kind` is page.cpp's: push, radio, group or edit; `look` what the style asks of it.
+  function addControl(number, id, kind, text, look) {
     const dialog = dialogs.get(number);
-    const type = style & BS_TYPEMASK;
-    let control = null;
-    if (windowClass === 'BUTTON' && (type === BS_PUSHBUTTON || type === BS_DEFPUSHBUTTON))
-      control = { kind: 'push', element: pushButton(number, id, text, style) };
-    else if (windowClass === 'BUTTON' && type === BS_AUTORADIOBUTTON)
-      control = Object.assign({ kind: 'radio', group: radioGroup }, autoRadio(number, id, text, radioGroup));
-    else if (windowClass === 'BUTTON' && type === BS_GROUPBOX)
-      control = { kind: 'group', element: groupBox(text, style) };
-    else if (windowClass === 'EDIT' && (style & ES_MULTILINE) !== 0)
-      control = { kind: 'edit', element: editBox(text, style) };
-    if (control === null) return false;
+    let control;
+    if (kind === 'push') control = { element: pushButton(number, id, text, look.isDefault) };
+    else if (kind === 'radio') control = Object.assign({ group: look.radioGroup }, autoRadio(number, id, text, look.radioGroup));
+    else if (kind === 'group') control = { element: groupBox(text, look.flat) };
+    else control = { element: editBox(id, text, look) };
+    control.kind = kind;
     control.id = id;
-    control.style = style;
-    const focusable = control.input || control.element;
-    if (control.kind !== 'group') focusable.tabIndex = (style & WS_TABSTOP) !== 0 ? 0 : -1;
-    if ((style & WS_DISABLED) !== 0) {
-      focusable.disabled = true;
+    const target = focusable(control);
+    if (kind !== 'group') target.tabIndex = look.tabStop ? 0 : -1;
+    if (look.disabled) {
+      target.disabled = true;
       control.element.classList.add('disabled');
     }
-    control.element.hidden = (style & WS_VISIBLE) === 0;
+    control.element.hidden = !look.visible;
     control.element.dataset.id = id;
     control.element.classList.add('control');
     dialog.controls.push(control);
     dialog.client.append(control.element);
-    return true;
   }
 
   // Positions in dialog units; the first control lies on top, as in a Windows dialog.
   function placeControl(number, index, x, y, width, height) {
     const dialog = dialogs.get(number);
-    const control = dialog.controls[index];
-    place(control.element, dialog.units, x, y, width, height);
-    control.element.style.zIndex = String(dialog.controls.length - index);
+    const placed = dialog.controls[index];
+    place(placed.element, dialog.units, x, y, width, height);
+    placed.element.style.zIndex = String(dialog.controls.length - index);
   }
 
-  function focusable(control) {
-    return control.input || control.element;
-  }
-
-  function showDialog(number, focusFirstTabStop) {
+  // `focusId`: the control to focus, 0 for none.
+  function showDialog(number, focusId) {
     const dialog = dialogs.get(number);
     dialog.frame.hidden = false;
     dialog.frame.classList.toggle('centred', dialog.centred);
     fitDialogs();
-    if (!focusFirstTabStop) return;
-    const first = dialog.controls.find((c) => (c.style & WS_TABSTOP) !== 0 &&
-      !c.element.hidden && !focusable(c).disabled);
-    if (first !== undefined) focusable(first).focus();
+    const first = control(number, focusId);
+    if (focusId !== 0 && first !== undefined) focusable(first).focus();
   }
 
   function removeDialog(number) {
     const dialog = dialogs.get(number);
     if (dialog === undefined) return;
+    for (const c of dialog.controls)
+      if (c.kind === 'edit') keepText(c.id, c.element.value);
     dialog.frame.remove();
     dialogs.delete(number);
   }
@@ -307,15 +289,26 @@ var dialogLayer = (() => {
     return dialog === undefined ? undefined : dialog.controls.find((c) => c.id === id);
   }
 
-  // The control's text as GetDlgItemTextA gives it: code page 936, line breaks as CR LF.
-  function controlText(number, id) {
-    const c = control(number, id);
-    if (c === undefined) return new Uint8Array(0);
-    let text = '';
-    if (c.kind === 'edit') text = c.element.value.replace(/\r?\n/g, '\r\n');
-    else if (c.kind === 'group') text = c.element.firstChild.textContent;
-    else text = c.element.textContent;
-    return toGbk(text);
+  // The control's text as GetDlgItemTextA gives it (code page 936, line breaks as CR LF),
+  // encoded here and taken by page.cpp once it has room for it.
+  let encodedText = null;
+
+  function shownText(c) {
+    if (c === undefined) return '';
+    if (c.kind === 'edit') return c.element.value.replace(/\r?\n/g, '\r\n');
+    if (c.kind === 'group') return c.element.firstChild.textContent;
+    return c.element.textContent;
+  }
+
+  function encodeControlText(number, id) {
+    encodedText = gbkCodec.toGbk(shownText(control(number, id)));
+    return encodedText.length;
+  }
+
+  function takeControlText() {
+    const bytes = encodedText;
+    encodedText = null;
+    return bytes;
   }
 
   function isChecked(number, id) {
@@ -323,15 +316,8 @@ var dialogLayer = (() => {
     return c !== undefined && c.kind === 'radio' && c.input.checked;
   }
 
-  // The first button styled BS_DEFPUSHBUTTON; IDOK when there is none.
-  function defaultButtonId(dialog) {
-    const button = dialog.controls.find((c) => c.kind === 'push' &&
-      (c.style & BS_TYPEMASK) === BS_DEFPUSHBUTTON);
-    return button === undefined ? 1 : button.id;
-  }
-
   // Keys the focused control leaves alone: Enter presses the default button (a focused push
-  // button presses itself), Ctrl+Enter does so from the edit boxes too, Esc sends IDCANCEL.
+  // button presses itself), Ctrl+Enter does so from the edit boxes too; Esc is the dialog's.
   function dialogKey(number, dialog, event) {
     const target = event.target;
     if (event.key === 'Enter' && !event.altKey) {
@@ -339,38 +325,36 @@ var dialogLayer = (() => {
       const onButton = target.tagName === 'BUTTON';
       if (event.ctrlKey || (!inEdit && !onButton)) {
         event.preventDefault();
-        post(EVENT_COMMAND, number, defaultButtonId(dialog));
+        post(EVENT_COMMAND, number, dialog.defaultId);
       }
     } else if (event.key === 'Escape') {
       event.preventDefault();
-      post(EVENT_COMMAND, number, IDCANCEL);
+      post(EVENT_CANCEL, number, 0);
     }
   }
 
-  // The dialog keeps its layout and scales to the page's width when the page is narrower
-  // than the dialog, or when the screen is a phone's; it never grows past twice its size.
+  // The dialog keeps its layout and scales to the screen's width when the screen is narrower
+  // than the dialog, or when it is a phone's; it never grows past twice its size. Boxes on a
+  // touch screen show their text at the size the dialog's text is seen at.
   function fitDialogs() {
     const available = document.documentElement.clientWidth - 16;
+    const narrow = window.matchMedia('(max-width: 600px)').matches;
     for (const dialog of dialogs.values()) {
       const win = dialog.window;
       win.style.transform = '';
       const width = win.offsetWidth;
       const height = win.offsetHeight;
-      const narrow = window.matchMedia('(max-width: 600px)').matches;
       const scale = Math.min(narrow ? 2 : 1, available / width);
       win.style.transform = scale === 1 ? '' : `scale(${scale})`;
       dialog.frame.style.width = `${width * scale}px`;
       dialog.frame.style.height = `${height * scale}px`;
+      document.documentElement.style.setProperty('--dialog-text-size', `${dialog.pixels * scale}px`);
     }
   }
 
   // ---- Message boxes. A box with an owner makes its owner inert while it is open; a box
   // without one blocks nothing.
   let boxLayer = 100;
-
-  function okText() {
-    return (navigator.language || '').toLowerCase().startsWith('zh') ? '确定' : 'OK';
-  }
 
   // Dragging a box by its caption, so that the dialog beneath can be reached while it stays.
   function draggable(box, handle) {
@@ -389,6 +373,12 @@ var dialogLayer = (() => {
     handle.addEventListener('pointerup', () => { start = null; });
   }
 
+  // Lines of words (the help, the warnings, a refusal) wrap where the screen is too narrow for
+  // them; lines of a matrix never do: they scroll.
+  function isProse(line) {
+    return /[^\x00-\x7f]/.test(line);
+  }
+
   // Laying out a long text takes long: a 20 x 20 inverse of fractions has a quarter of a
   // million characters, tens of milliseconds. So the box is first laid out with only the
   // beginning of each line that the screen can show (no character is narrower than two
@@ -397,41 +387,53 @@ var dialogLayer = (() => {
   function fillBoxText(body, text) {
     const shown = Math.ceil(innerWidth / 2);
     const lines = text.split('\n');
-    if (lines.every((line) => line.length <= shown)) {
+    if (lines.every((line) => line.length <= shown && !isProse(line))) {
       body.textContent = text;
       return;
     }
+    let beginnings = false;
     lines.forEach((line, i) => {
       if (i > 0) body.append('\n');
+      if (isProse(line)) {
+        const prose = document.createElement('span');
+        prose.className = 'prose';
+        prose.textContent = line;
+        body.append(prose);
+        return;
+      }
       body.append(line.slice(0, shown));
       if (line.length > shown) {
         const rest = document.createElement('span');
         rest.className = 'line-rest';
         rest.textContent = line.slice(shown);
         body.append(rest);
+        beginnings = true;
       }
     });
+    if (!beginnings) return;
     body.classList.add('beginnings');
     requestAnimationFrame(() => setTimeout(() => body.classList.remove('beginnings')));
   }
 
-  function showBox(number, ownerNumber, text, caption) {
+  // `content`: the box's text, caption and button label, and, as GBK bytes, what Ctrl+C
+  // copies.
+  function showBox(number, ownerNumber, content) {
     const owner = dialogs.get(ownerNumber);
     const returnFocus = document.activeElement;
     const box = document.createElement('div');
     box.className = 'window box';
     box.setAttribute('role', owner !== undefined ? 'alertdialog' : 'dialog');
-    box.setAttribute('aria-label', caption);
+    box.setAttribute('aria-label', content.caption);
     box.style.zIndex = String(++boxLayer);
     const body = document.createElement('div');
     body.className = 'box-text';
-    fillBoxText(body, text);
+    fillBoxText(body, content.text);
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
     const ok = document.createElement('button');
     ok.type = 'button';
     ok.className = 'push default';
-    ok.textContent = okText();
+    ok.textContent = content.button;
     buttons.append(ok);
     let dismissed = false;
     const dismiss = () => {
@@ -443,7 +445,7 @@ var dialogLayer = (() => {
         returnFocus.focus();
       post(EVENT_BOX_DISMISSED, number, 0);
     };
-    const bar = titleBar(caption, dismiss);
+    const bar = titleBar(content.caption, dismiss);
     draggable(box, bar);
     ok.addEventListener('click', dismiss);
     box.addEventListener('keydown', (event) => {
@@ -455,9 +457,7 @@ var dialogLayer = (() => {
     // Ctrl+C with nothing selected copies the whole box, as Windows does.
     box.addEventListener('copy', (event) => {
       if (!window.getSelection().isCollapsed) return;
-      const line = '---------------------------\n';
-      event.clipboardData.setData('text/plain',
-        `${line}${caption}\n${line}${text}\n${line}${ok.textContent}   \n${line}`);
+      event.clipboardData.setData('text/plain', gbkCodec.fromGbk(content.copy));
       event.preventDefault();
     });
     box.append(bar, body, buttons);
@@ -472,7 +472,7 @@ var dialogLayer = (() => {
   }
 
   return {
-    nextEvent, fromGbk, createDialog, addControl, placeControl, showDialog, removeDialog, controlText, isChecked,
-    showBox, endProgram,
+    nextEvent, createDialog, addControl, placeControl, showDialog, removeDialog,
+    encodeControlText, takeControlText, isChecked, showBox, endProgram,
   };
 })();

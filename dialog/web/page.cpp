@@ -4,7 +4,7 @@
 
 #include <emscripten.h>
 
-#include <vector>
+#include <cstring>
 
 namespace {
 
@@ -16,48 +16,67 @@ EM_ASYNC_JS(void, page_next_event, (int* event), {
     HEAP32[(event >> 2) + 2] = next.id;
 });
 
-EM_JS(void, page_create_dialog, (int dialog, const char* caption, int caption_size,
-                                 unsigned style, int width, int height, const char* face,
-                                 int face_size, int points), {
-    dialogLayer.createDialog(dialog, dialogLayer.fromGbk(HEAPU8.subarray(caption, caption + caption_size)),
-                             style >>> 0, width, height,
-                             dialogLayer.fromGbk(HEAPU8.subarray(face, face + face_size)), points);
+EM_JS(void, page_create_dialog, (int dialog, const char* caption, int caption_size, int width,
+                                 int height, const char* face, int face_size, int points,
+                                 int centred, int default_id), {
+    dialogLayer.createDialog(dialog, {
+        caption: gbkCodec.fromGbk(HEAPU8.subarray(caption, caption + caption_size)),
+        width, height, face: gbkCodec.fromGbk(HEAPU8.subarray(face, face + face_size)), points,
+        centred: centred !== 0, defaultId: default_id,
+    });
 });
 
-EM_JS(int, page_add_control, (int dialog, int id, const char* window_class, const char* text,
-                              int text_size, unsigned style, int radio_group), {
-    return dialogLayer.addControl(dialog, id, UTF8ToString(window_class),
-                                  dialogLayer.fromGbk(HEAPU8.subarray(text, text + text_size)),
-                                  style >>> 0, radio_group);
+EM_JS(void, page_add_control, (int dialog, int id, const char* kind, const char* text,
+                              int text_size, int default_button, int flat, int tab_stop,
+                              int disabled, int visible, int vertical_scroll,
+                              int horizontal_scroll, int border, int radio_group), {
+    dialogLayer.addControl(dialog, id, UTF8ToString(kind),
+                           gbkCodec.fromGbk(HEAPU8.subarray(text, text + text_size)), {
+        isDefault: default_button !== 0, flat: flat !== 0, tabStop: tab_stop !== 0,
+        disabled: disabled !== 0, visible: visible !== 0, verticalScroll: vertical_scroll !== 0,
+        horizontalScroll: horizontal_scroll !== 0, border: border !== 0, radioGroup: radio_group,
+    });
 });
 
 EM_JS(void, page_place_control, (int dialog, int index, int x, int y, int width, int height), {
     dialogLayer.placeControl(dialog, index, x, y, width, height);
 });
 
-EM_JS(void, page_show_dialog, (int dialog, int focus_first_tab_stop), {
-    dialogLayer.showDialog(dialog, focus_first_tab_stop !== 0);
+EM_JS(void, page_show_dialog, (int dialog, int focus), {
+    dialogLayer.showDialog(dialog, focus);
 });
 
 EM_JS(void, page_remove_dialog, (int dialog), {
     dialogLayer.removeDialog(dialog);
 });
 
-// Copies as much of the text as fits and returns its whole length.
-EM_JS(int, page_control_text, (int dialog, int id, char* buffer, int capacity), {
-    const bytes = dialogLayer.controlText(dialog, id);
-    HEAPU8.set(bytes.subarray(0, Math.min(bytes.length, capacity)), buffer);
-    return bytes.length;
+// The text's length; page_take_control_text then copies it.
+EM_JS(int, page_control_text_size, (int dialog, int id), {
+    return dialogLayer.encodeControlText(dialog, id);
+});
+
+EM_JS(void, page_take_control_text, (char* buffer), {
+    HEAPU8.set(dialogLayer.takeControlText(), buffer);
 });
 
 EM_JS(int, page_is_checked, (int dialog, int id), {
     return dialogLayer.isChecked(dialog, id) ? 1 : 0;
 });
 
+EM_JS(int, page_chinese_user_interface, (), {
+    return (navigator.language || "").toLowerCase().startsWith("zh") ? 1 : 0;
+});
+
+// The clipboard copy is decoded only when the user copies.
 EM_JS(void, page_show_box, (int box, int owner, const char* text, int text_size,
-                            const char* caption, int caption_size), {
-    dialogLayer.showBox(box, owner, dialogLayer.fromGbk(HEAPU8.subarray(text, text + text_size)),
-                        dialogLayer.fromGbk(HEAPU8.subarray(caption, caption + caption_size)));
+                            const char* caption, int caption_size, const char* button,
+                            int button_size, const char* copy, int copy_size), {
+    dialogLayer.showBox(box, owner, {
+        text: gbkCodec.fromGbk(HEAPU8.subarray(text, text + text_size)),
+        caption: gbkCodec.fromGbk(HEAPU8.subarray(caption, caption + caption_size)),
+        button: gbkCodec.fromGbk(HEAPU8.subarray(button, button + button_size)),
+        copy: HEAPU8.slice(copy, copy + copy_size),
+    });
 });
 
 EM_JS(void, page_end_program, (), {
@@ -69,6 +88,26 @@ int size_of(std::string_view text) {
     return static_cast<int>(text.size());
 }
 
+// The page's name for the kind of control; nullptr for a class or button type that no
+// calculator uses.
+const char* control_kind(const ControlTemplate& control) {
+    if (std::strcmp(control.window_class, "EDIT") == 0)
+        return (control.style & ES_MULTILINE) != 0 ? "edit" : nullptr;
+    if (std::strcmp(control.window_class, "BUTTON") != 0)
+        return nullptr;
+    if (is_auto_radio_button(control))
+        return "radio";
+    switch (control.style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        return "push";
+    case BS_GROUPBOX:
+        return "group";
+    default:
+        return nullptr;
+    }
+}
+
 // An auto radio button's group, named by its first button's id; 0 for other controls.
 int radio_group_of(const DialogTemplate& dialog_template, const ControlTemplate& control) {
     if (!is_auto_radio_button(control))
@@ -76,7 +115,49 @@ int radio_group_of(const DialogTemplate& dialog_template, const ControlTemplate&
     return radio_group(dialog_template, control.id).front();
 }
 
+int has(const ControlTemplate& control, DWORD style) {
+    return (control.style & style) == style ? 1 : 0;
+}
+
+bool add_control(int dialog, const DialogTemplate& dialog_template,
+                 const ControlTemplate& control) {
+    const char* kind = control_kind(control);
+    if (kind == nullptr)
+        return false;
+    const std::string_view text = control.text;
+    const bool default_button =
+        std::strcmp(kind, "push") == 0 && (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    const bool flat = std::strcmp(kind, "group") == 0 && has(control, BS_FLAT);
+    page_add_control(dialog, control.id, kind, text.data(), size_of(text), default_button, flat,
+                     has(control, WS_TABSTOP), has(control, WS_DISABLED), has(control, WS_VISIBLE),
+                     has(control, WS_VSCROLL), has(control, WS_HSCROLL), has(control, WS_BORDER),
+                     radio_group_of(dialog_template, control));
+    return true;
+}
+
+// What a paste into an edit box inserts, for the page: it puts the clipboard's text, as UTF-8,
+// into the buffer, calls page_paste and reads the result from the buffer.
+std::string& paste_buffer() {
+    static std::string buffer;
+    return buffer;
+}
+
 } // namespace
+
+extern "C" {
+
+// Makes the paste buffer `size` bytes long; returns where they are.
+EMSCRIPTEN_KEEPALIVE char* page_paste_buffer(int size) {
+    paste_buffer().resize(static_cast<std::size_t>(size));
+    return paste_buffer().data();
+}
+
+// Replaces the buffer's text with what the paste inserts; returns its length.
+EMSCRIPTEN_KEEPALIVE int page_paste(int text_follows) {
+    paste_buffer() = pasted_text(paste_buffer(), text_follows != 0);
+    return size_of(paste_buffer());
+}
+}
 
 namespace page {
 
@@ -89,22 +170,21 @@ Event next_event() {
 bool create_dialog(int dialog, const DialogTemplate& dialog_template) {
     const std::string_view caption = dialog_template.caption;
     const std::string_view face = dialog_template.font_face;
-    page_create_dialog(dialog, caption.data(), size_of(caption), dialog_template.style,
-                       dialog_template.width, dialog_template.height, face.data(), size_of(face),
-                       dialog_template.font_points);
+    page_create_dialog(dialog, caption.data(), size_of(caption), dialog_template.width,
+                       dialog_template.height, face.data(), size_of(face),
+                       dialog_template.font_points, (dialog_template.style & DS_CENTER) != 0,
+                       default_button_id(dialog_template));
     int index = 0;
     for (const ControlTemplate& control : dialog_template.controls) {
-        const std::string_view text = control.text;
-        if (page_add_control(dialog, control.id, control.window_class, text.data(), size_of(text),
-                             control.style, radio_group_of(dialog_template, control)) == 0)
+        if (!add_control(dialog, dialog_template, control))
             return false;
         page_place_control(dialog, index++, control.x, control.y, control.width, control.height);
     }
     return true;
 }
 
-void show_dialog(int dialog, bool focus_first_tab_stop) {
-    page_show_dialog(dialog, focus_first_tab_stop ? 1 : 0);
+void show_dialog(int dialog, int focus) {
+    page_show_dialog(dialog, focus);
 }
 
 void remove_dialog(int dialog) {
@@ -112,14 +192,9 @@ void remove_dialog(int dialog) {
 }
 
 std::string control_text(int dialog, int id) {
-    std::vector<char> buffer(1024);
-    for (;;) {
-        const auto size = static_cast<std::size_t>(
-            page_control_text(dialog, id, buffer.data(), static_cast<int>(buffer.size())));
-        if (size <= buffer.size())
-            return std::string(buffer.data(), size);
-        buffer.resize(size);
-    }
+    std::string text(static_cast<std::size_t>(page_control_text_size(dialog, id)), '\0');
+    page_take_control_text(text.data());
+    return text;
 }
 
 bool is_checked(int dialog, int id) {
@@ -127,7 +202,10 @@ bool is_checked(int dialog, int id) {
 }
 
 void show_box(int box, int owner, std::string_view text, std::string_view caption) {
-    page_show_box(box, owner, text.data(), size_of(text), caption.data(), size_of(caption));
+    const std::string_view button = message_box_ok_text(page_chinese_user_interface() != 0);
+    const std::string copy = message_box_clipboard_text(caption, text, button, "\n");
+    page_show_box(box, owner, text.data(), size_of(text), caption.data(), size_of(caption),
+                  button.data(), size_of(button), copy.data(), size_of(copy));
 }
 
 void end_program() {

@@ -54,8 +54,8 @@ INT_PTR deliver(Dialog& dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     return dialog.procedure(handle_of(dialog), message, wparam, lparam);
 }
 
-// Controls have no window handles here, so lParam is always null; BN_CLICKED is 0. A dialog
-// that has ended takes no more messages.
+// Controls have no window handles here, so lParam is always null; BN_CLICKED is 0. Esc sends
+// IDCANCEL. A dialog that has ended takes no more messages.
 void dispatch(const page::Event& event) {
     if (event.kind == page::EventKind::box_dismissed) {
         desktop().dismissed_boxes.insert(event.target);
@@ -64,10 +64,12 @@ void dispatch(const page::Event& event) {
     Dialog* dialog = dialog_numbered(event.target);
     if (dialog == nullptr || dialog->ended)
         return;
-    if (event.kind == page::EventKind::command)
-        deliver(*dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(event.id), BN_CLICKED), 0);
-    else
+    if (event.kind == page::EventKind::close) {
         deliver(*dialog, WM_CLOSE, 0, 0);
+        return;
+    }
+    const int id = event.kind == page::EventKind::cancel ? IDCANCEL : event.id;
+    deliver(*dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
 }
 
 void run_message_loop(const std::function<bool()>& done) {
@@ -102,7 +104,8 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND, DLGPROC 
     }
     const bool focus_first_tab_stop = deliver(dialog, WM_INITDIALOG, 0, init_param) != FALSE;
     if (!dialog.ended) {
-        page::show_dialog(dialog.number, focus_first_tab_stop);
+        const ControlTemplate* first = first_tab_stop(*dialog_template);
+        page::show_dialog(dialog.number, focus_first_tab_stop && first != nullptr ? first->id : 0);
         run_message_loop([&dialog] { return dialog.ended; });
     }
     return forget();

@@ -22,7 +22,15 @@ function serve(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'content-type': types[extname(file)] || 'application/octet-stream' });
+    // As a static host serves it: the browser keeps the file in its cache and asks whether it
+    // changed, and so keeps the compiled WebAssembly too.
+    const modified = statSync(file).mtime.toUTCString();
+    const headers = { 'cache-control': 'no-cache', 'last-modified': modified };
+    if (request.headers['if-modified-since'] === modified) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    response.writeHead(200, { ...headers, 'content-type': types[extname(file)] || 'application/octet-stream' });
     response.end(readFileSync(file));
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -45,6 +53,7 @@ export async function startBrowser() {
   return {
     base,
     browser,
+    folder,
     async close() {
       await browser.close();
       server.close();
@@ -123,13 +132,20 @@ export async function dismissBox(page) {
 }
 
 // A matrix text as the benchmarks make them: rows x columns entries of small integers in
-// [-9, 9] or fractions a/b with |a| <= 99, 1 <= b <= 99, from a fixed seed.
+// [-9, 9], fractions a/b with |a| <= 99, 1 <= b <= 99, or 10-digit fractions (a 10-digit
+// numerator of either sign over a 10-digit denominator), from a fixed seed.
 export function randomMatrixText(rows, columns, kind, seed) {
   let state = seed >>> 0;
   const next = (low, high) => {
     state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
     return low + (state % (high - low + 1));
   };
-  const entry = () => (kind === 'integers' ? String(next(-9, 9)) : `${next(-99, 99)}/${next(1, 99)}`);
+  const tenDigits = () => `${next(1, 9)}${String(next(0, 999999999)).padStart(9, '0')}`;
+  const entries = {
+    integers: () => String(next(-9, 9)),
+    fractions: () => `${next(-99, 99)}/${next(1, 99)}`,
+    'ten-digit fractions': () => `${next(0, 1) === 1 ? '-' : ''}${tenDigits()}/${tenDigits()}`,
+  };
+  const entry = entries[kind];
   return Array.from({ length: rows }, () => Array.from({ length: columns }, entry).join(' ')).join('\n');
 }

@@ -7,6 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import {
   boxes, control, dismissBox, dismissWarning, openCalculator, randomMatrixText, setEditText,
   startBrowser,
@@ -302,5 +303,199 @@ describe('a narrow phone screen', () => {
     await page.tap(control(page, 1007));
     assert.equal(printed((await press(page)).text), fracmat('add', '1 2', '3 4'));
     await page.close();
+  });
+});
+
+describe('copy and paste', () => {
+  const line = '-'.repeat(27);
+  const matrix = '1/2 2 0\n3 -4 1\n2 1/3 5';
+
+  // Reads the clipboard the pages share, from a page in front.
+  async function clipboardText(page) {
+    await page.bringToFront();
+    return page.evaluate(() => navigator.clipboard.readText());
+  }
+
+  async function withControl(page, key) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Control');
+  }
+
+  before(async () => {
+    await session.browser.defaultBrowserContext().overridePermissions(new URL(session.base).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  });
+
+  test('Ctrl+C copies a box whole; pasted into detcalc, invcalc\'s inverse gives its determinant', async () => {
+    const invcalc = await calculator('invcalc');
+    await setEditText(invcalc, ID_MATRIX_EDIT, matrix);
+    const inverse = await press(invcalc);
+    await withControl(invcalc, 'KeyC');
+    assert.equal(await clipboardText(invcalc),
+      `${line}\n计算完毕\n${line}\n${inverse.text}\n${line}\n确定   \n${line}\n`);
+
+    const detcalc = await calculator('detcalc');
+    await detcalc.click(control(detcalc, ID_MATRIX_EDIT));
+    await withControl(detcalc, 'KeyV');
+    const pasted = await detcalc.$eval(control(detcalc, ID_MATRIX_EDIT), (e) => e.value);
+    assert.equal(pasted, inverse.text.replace(/\n+$/, ''));
+    const determinant = await press(detcalc);
+    assert.equal(printed(determinant.text), fracmat('det', pasted));
+    assert.match(determinant.text, / -6\/217$/);
+    await invcalc.close();
+    await detcalc.close();
+  });
+
+  test('a part of a box selected and copied is that part alone', async () => {
+    const page = await calculator('invcalc');
+    await setEditText(page, ID_MATRIX_EDIT, matrix);
+    const inverse = await press(page);
+    const firstRow = inverse.text.split('\n')[0];
+    await page.$eval('.box .box-text', (text, length) => {
+      const range = document.createRange();
+      range.setStart(text.firstChild, 0);
+      range.setEnd(text.firstChild, length);
+      getSelection().removeAllRanges();
+      getSelection().addRange(range);
+    }, firstRow.length);
+    await withControl(page, 'KeyC');
+    assert.equal(await clipboardText(page), firstRow);
+    await page.close();
+  });
+
+  test('a paste at the end drops its final line breaks; one with text after it keeps them', async () => {
+    const page = await calculator('detcalc');
+    const edit = control(page, ID_MATRIX_EDIT);
+    await page.evaluate(() => navigator.clipboard.writeText('1 2\n3 4\n\n'));
+    await page.click(edit);
+    await withControl(page, 'KeyV');
+    assert.equal(await page.$eval(edit, (e) => e.value), '1 2\n3 4');
+    await page.$eval(edit, (e) => { e.value = '5 6'; e.setSelectionRange(0, 0); });
+    await withControl(page, 'KeyV');
+    assert.equal(await page.$eval(edit, (e) => e.value), '1 2\n3 4\n\n5 6');
+    await page.close();
+  });
+});
+
+describe('phones', () => {
+  const phones = [{ width: 360, height: 740 }, { width: 390, height: 844 }];
+  const programs = [
+    { program: 'detcalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 3) }, help: 1002 },
+    { program: 'invcalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 3) }, help: 1005 },
+    { program: 'matops', texts: { [ID_MATRIX1_EDIT]: randomMatrixText(20, 20, 'fractions', 4), [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 5) }, radio: 1011 },
+    { program: 'rankcalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 6) }, radio: 1005 },
+  ];
+
+  // The page as wide as the screen: nothing to pan sideways to.
+  async function assertFits(page, { width }, what) {
+    const widths = await page.evaluate(() => [innerWidth, document.documentElement.scrollWidth]);
+    assert.deepEqual(widths, [width, width], `${what}: screen and page widths`);
+  }
+
+  // The topmost box: inside the screen, centred across it, its buttons a finger's size, its text
+  // no smaller than the dialog's as it is seen.
+  async function assertBoxFits(page, { width, height }, what) {
+    const box = await page.evaluate(() => {
+      const all = document.querySelectorAll('.box');
+      const top = all[all.length - 1];
+      const rect = (element) => element.getBoundingClientRect().toJSON();
+      const client = document.querySelector('.dialog .client');
+      const dialogText = client === null ? 12
+        : parseFloat(getComputedStyle(client).fontSize) * client.getBoundingClientRect().width / client.offsetWidth;
+      return { box: rect(top), buttons: [...top.querySelectorAll('button')].map(rect),
+        text: parseFloat(getComputedStyle(top.querySelector('.box-text')).fontSize), dialogText };
+    });
+    assert.ok(box.box.left >= 0 && box.box.top >= 0 && box.box.right <= width && box.box.bottom <= height,
+      `${what}: box inside the screen, ${JSON.stringify(box.box)}`);
+    assert.ok(Math.abs(box.box.left + box.box.right - width) <= 1, `${what}: box centred, ${box.box.left}-${box.box.right}`);
+    for (const button of box.buttons) {
+      assert.ok(button.left >= 0 && button.right <= width && button.top >= 0 && button.bottom <= height, `${what}: button on screen`);
+      assert.ok(button.width >= 44 && button.height >= 44, `${what}: button ${button.width} x ${button.height}`);
+    }
+    assert.ok(box.text >= 12 && box.text >= box.dialogText - 0.01, `${what}: text ${box.text} px, dialog ${box.dialogText} px`);
+  }
+
+  for (const phone of phones) {
+    for (const { program, texts, help, radio } of programs) {
+      test(`${program} at ${phone.width} x ${phone.height}: pages, dialog and boxes fit the screen`, async () => {
+        const page = await openCalculator(session, program, { ...phone, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+        await assertFits(page, phone, 'warning');
+        await assertBoxFits(page, phone, 'warning');
+        await dismissWarning(page);
+        await assertFits(page, phone, 'dialog');
+        const dialog = await page.$eval('.dialog', (d) => d.getBoundingClientRect().toJSON());
+        assert.ok(dialog.left >= 0 && dialog.right <= phone.width, `dialog from ${dialog.left} to ${dialog.right}`);
+        for (const [id, text] of Object.entries(texts)) await setEditText(page, id, text);
+        if (radio !== undefined) await page.tap(control(page, radio));
+        const result = await press(page);
+        assert.equal(result.caption, '计算完毕');
+        await assertFits(page, phone, 'result');
+        await assertBoxFits(page, phone, 'result');
+        await dismissBox(page);
+        if (help !== undefined) {
+          await press(page, help);
+          await assertFits(page, phone, 'help');
+          await assertBoxFits(page, phone, 'help');
+          // Its lines wrap: nothing to scroll sideways to.
+          assert.ok(await page.$eval('.box .box-text', (t) => t.scrollWidth <= t.clientWidth), 'help lines wrap');
+        }
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      });
+    }
+    test(`the index at ${phone.width} x ${phone.height} fits the screen`, async () => {
+      const page = await session.browser.newPage();
+      await page.setViewport({ ...phone, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+      await page.goto(`${session.base}index.html`);
+      await assertFits(page, phone, 'index');
+      await page.close();
+    });
+  }
+});
+
+describe('the page across a close and over the file system', () => {
+  test('closing the dialog keeps the typed matrices for the tab; opened again, it shows them', async () => {
+    const page = await calculator('matops');
+    await typeMatrix(page, ID_MATRIX1_EDIT, '1 2\n3 4');
+    await typeMatrix(page, ID_MATRIX_EDIT, '5 6');
+    await page.click('.dialog .close-box');
+    await page.waitForSelector('#ended:not([hidden])');
+    await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
+    await page.waitForSelector('.box');
+    await dismissWarning(page);
+    const texts = (p) => p.$$eval('.dialog textarea', (all) => all.map((e) => e.value));
+    assert.deepEqual(await texts(page), ['5 6', '1 2\n3 4']);
+    await page.close();
+    // Another tab starts empty.
+    const other = await calculator('matops');
+    assert.deepEqual(await texts(other), ['', '']);
+    await other.close();
+  });
+
+  // Which of the program's files the page fetched.
+  async function openAndWatch(url) {
+    const page = await session.browser.newPage();
+    const fetched = [];
+    page.on('response', (response) => fetched.push(response.url().replace(/^.*\//, '')));
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.goto(url);
+    await page.waitForSelector('.box');
+    await dismissWarning(page);
+    await setEditText(page, ID_MATRIX_EDIT, '1 2\n3 4');
+    assert.equal(printed((await press(page)).text), fracmat('det', '1 2\n3 4'));
+    assert.deepEqual(problems, []);
+    await page.close();
+    return fetched.filter((name) => /^detcalc.*\.(html|js|wasm)$/.test(name)).sort();
+  }
+
+  test('served over http, the WebAssembly is a file of its own', async () => {
+    assert.deepEqual(await openAndWatch(`${session.base}detcalc.html`), ['detcalc.html', 'detcalc.js', 'detcalc.wasm']);
+  });
+
+  test('opened from the file system, the page takes its program with the WebAssembly inside', async () => {
+    const fetched = await openAndWatch(pathToFileURL(join(session.folder, 'detcalc.html')).href);
+    assert.deepEqual(fetched, ['detcalc-embedded.js', 'detcalc.html']);
   });
 });
