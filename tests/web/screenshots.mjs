@@ -1,5 +1,6 @@
-// Screenshots of the pages for the README: the index, each calculator with a result, and a
-// calculator on a phone's screen.
+// Screenshots of the pages for the README: the index, each calculator with a result, and the
+// calculators on phones' screens (360 x 740 and 390 x 844), each with its result, and the help
+// box wrapped.
 //   node tests/web/screenshots.mjs [FOLDER]     (default docs/web; the pages from
 //                                                FRACMAT_WEB_SITE, default build/web/site)
 import { mkdirSync } from 'node:fs';
@@ -35,7 +36,27 @@ for (const { program, texts, radio } of shots) {
   await page.close();
 }
 
-const phone = await openCalculator(session, 'matops', { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+const touch = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+for (const size of [{ width: 360, height: 740 }, { width: 390, height: 844 }]) {
+  for (const { program, texts, radio } of shots) {
+    const page = await openCalculator(session, program, { ...size, ...touch });
+    await dismissWarning(page);
+    for (const [id, text] of Object.entries(texts)) await setEditText(page, id, text);
+    if (radio !== undefined) await page.tap(`.dialog .control[data-id="${radio}"]`);
+    await page.$eval('.dialog .control[data-id="1000"]', (button) => button.click());
+    await page.waitForSelector('.box');
+    await page.screenshot({ path: join(folder, `phone-${size.width}-${program}.png`) });
+    if (program === 'detcalc') {
+      await page.click('.box .box-buttons .push');
+      await page.$eval('.dialog .control[data-id="1002"]', (button) => button.click());
+      await page.waitForSelector('.box');
+      await page.screenshot({ path: join(folder, `phone-${size.width}-detcalc-help.png`) });
+    }
+    await page.close();
+  }
+}
+
+const phone = await openCalculator(session, 'matops', { width: 360, height: 640, ...touch });
 await phone.screenshot({ path: join(folder, 'matops-phone-warning.png') });
 await dismissWarning(phone);
 await phone.screenshot({ path: join(folder, 'matops-phone.png') });
