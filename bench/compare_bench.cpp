@@ -85,10 +85,10 @@ template <auto compute> void timed(benchmark::State& state, const Operands& o) {
 Fraction det_ours(const Operands& o) {
     return exact_determinant(o.left, o.order);
 }
-std::optional<FractionMatrix> inv_ours(const Operands& o) {
+std::optional<SizedMatrix> inv_ours(const Operands& o) {
     return exact_inverse(o.left, o.order);
 }
-FractionMatrix mul_ours(const Operands& o) {
+SizedMatrix mul_ours(const Operands& o) {
     return exact_product(o.left, o.order, o.order, o.right, o.order);
 }
 

@@ -97,10 +97,6 @@ std::string text_of(const fmpq_t x) {
     return text;
 }
 
-template <typename Matrix> std::string ours_text(const Matrix& m, std::size_t order) {
-    return write_matrix_text(m, order, order);
-}
-
 std::string flint_text(FlintMatrix& m, std::size_t order) {
     std::string text;
     for (std::size_t r = 0; r < order; ++r) {
@@ -186,7 +182,7 @@ double inv_ratio(const Kind& kind, std::size_t order, Random& random, int rounds
     FlintMatrix a(m, order), inverse(order);
     const bool found = fmpq_mat_inv(inverse.get(), a.get()) != 0;
     const auto ours = exact_inverse(m, order);
-    if (!found || !ours || ours_text(*ours, order) != flint_text(inverse, order))
+    if (!found || !ours || write_matrix_text(*ours) != flint_text(inverse, order))
         disagree("inv", kind, order);
     return ratio([&] { (void)exact_inverse(m, order); },
                  [&] { fmpq_mat_inv(inverse.get(), a.get()); }, rounds);
@@ -197,7 +193,7 @@ double mul_ratio(const Kind& kind, std::size_t order, Random& random, int rounds
     const FractionMatrix y = invertible_matrix(kind, order, random);
     FlintMatrix a(x, order), b(y, order), product(order);
     fmpq_mat_mul(product.get(), a.get(), b.get());
-    if (ours_text(exact_product(x, order, order, y, order), order) != flint_text(product, order))
+    if (write_matrix_text(exact_product(x, order, order, y, order)) != flint_text(product, order))
         disagree("mul", kind, order);
     return ratio([&] { (void)exact_product(x, order, order, y, order); },
                  [&] { fmpq_mat_mul(product.get(), a.get(), b.get()); }, rounds);

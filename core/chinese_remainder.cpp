@@ -1,10 +1,12 @@
 #include "chinese_remainder.h"
 
+#include "word_size.h"
+
 namespace {
 
 // x += y * w for a word w, where unsigned long may be narrower than a word.
 void add_product(mpz_class& x, const mpz_class& y, std::uint64_t w) {
-    if constexpr (sizeof(unsigned long) >= sizeof(std::uint64_t)) {
+    if constexpr (unsigned_long_holds_a_word) {
         mpz_addmul_ui(x.get_mpz_t(), y.get_mpz_t(), static_cast<unsigned long>(w));
     } else {
         mpz_class word = static_cast<unsigned long>(w >> 32);
@@ -16,9 +18,10 @@ void add_product(mpz_class& x, const mpz_class& y, std::uint64_t w) {
 
 } // namespace
 
-void ChineseRemainder::add(const PrimeField& field, const std::vector<std::uint64_t>& residues) {
+void ChineseRemainder::add(const PrimeField& field, const std::uint64_t* residues) {
     // x + m t, with t = (r - x) / m mod p, keeps every residue so far and adds r modulo p.
-    const std::uint64_t inverse_modulus = field.inverse(field.from_integer(modulus_));
+    const std::uint64_t inverse_modulus =
+        modulus_ == 1 ? field.one() : field.inverse(field.from_integer(modulus_));
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const std::uint64_t difference =
             field.subtract(residues[i], field.from_integer(values_[i]));

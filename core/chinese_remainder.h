@@ -9,17 +9,30 @@
 #include <cstdint>
 #include <vector>
 
+// True when a modulus of the given bits exceeds 2^(bits + 1), so that every integer of at most
+// `bits` bits in magnitude is fixed by its residue: the values' signs are told apart by which
+// half of the modulus they fall in.
+inline bool modulus_covers(std::size_t modulus_bits, std::size_t bits) {
+    return modulus_bits > bits + 2;
+}
+
+// The residue's value of least magnitude, for a residue in the field's form.
+inline std::int64_t least_magnitude(const PrimeField& field, std::uint64_t residue) {
+    const std::uint64_t x = field.to_word(residue);
+    return x > field.prime() / 2 ? -static_cast<std::int64_t>(field.prime() - x)
+                                 : static_cast<std::int64_t>(x);
+}
+
 class ChineseRemainder {
   public:
     explicit ChineseRemainder(std::size_t count) : values_(count) {}
 
     // Takes each value's residue (in the field's form) modulo one more prime.
-    void add(const PrimeField& field, const std::vector<std::uint64_t>& residues);
+    void add(const PrimeField& field, const std::uint64_t* residues);
 
-    // True once the product of the primes exceeds 2^(bits + 1), so that every integer of at
-    // most `bits` bits in magnitude is fixed by its residues.
+    // True once the product of the primes so far covers integers of `bits` bits.
     bool covers(std::size_t bits) const {
-        return mpz_sizeinbase(modulus_.get_mpz_t(), 2) > bits + 2;
+        return modulus_covers(mpz_sizeinbase(modulus_.get_mpz_t(), 2), bits);
     }
 
     // The values, each the one of least magnitude with its residues.

@@ -1,8 +1,10 @@
 // The determinant, inverse and product of matrices of fractions, exactly, in O(n^3) word
 // operations per prime: the matrices are cleared of denominators, worked modulo word-size
-// primes and rebuilt by Chinese remaindering up to Hadamard's bound. Every result is in lowest
-// terms with a positive denominator, so its text is the one any exact method would give.
-// Every denominator read must be non-zero.
+// primes and rebuilt by Chinese remaindering up to Hadamard's bound; the smallest orders by
+// their closed formulas, a few long numbers by fraction-free elimination. Every result is in
+// lowest terms with a positive denominator, so its text is the one any exact method would
+// give. Every denominator read must be non-zero. The methods themselves are in
+// engine/engine_methods.h.
 #pragma once
 
 #include "fraction_matrix.h"
@@ -14,8 +16,8 @@
 Fraction exact_determinant(const FractionMatrix& matrix, std::size_t order);
 
 // The inverse of rows and columns 1..order; nothing when the determinant is zero.
-std::optional<FractionMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order);
+std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order);
 
 // The rows x columns product of left (rows x inner) and right (inner x columns).
-FractionMatrix exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
-                             const FractionMatrix& right, std::size_t columns);
+SizedMatrix exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                          const FractionMatrix& right, std::size_t columns);

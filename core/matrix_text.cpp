@@ -230,7 +230,10 @@ std::size_t count_columns(std::string_view working_text, std::size_t rows) {
                      : count_digit_runs_of_first_line(working_text);
 }
 
-std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
+namespace {
+
+template <typename Matrix>
+std::string matrix_text_of(const Matrix& matrix, std::size_t rows, std::size_t columns) {
     std::string text;
     for (std::size_t r = 1; r <= rows; ++r) {
         for (std::size_t c = 1; c <= columns; ++c) {
@@ -240,4 +243,14 @@ std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, st
         text += '\n';
     }
     return text;
+}
+
+} // namespace
+
+std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
+    return matrix_text_of(matrix, rows, columns);
+}
+
+std::string write_matrix_text(const SizedMatrix& matrix) {
+    return matrix_text_of(matrix, matrix.rows(), matrix.columns());
 }

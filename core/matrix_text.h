@@ -41,3 +41,4 @@ std::size_t count_columns(std::string_view working_text, std::size_t rows);
 // One line per row, each entry as fraction_text followed by a blank, each line ended by a
 // line feed.
 std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns);
+std::string write_matrix_text(const SizedMatrix& matrix);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 
 namespace native {
 
@@ -85,7 +86,9 @@ bool fits_in_int64(Wide x) {
 } // namespace
 
 void assign(mpz_class& target, Wide value) {
-    if (value >= std::numeric_limits<long>::min() && value <= std::numeric_limits<long>::max()) {
+    // mpz_set_si takes a long, which is 32 bits on Windows and WebAssembly.
+    using Long = std::conditional_t<unsigned_long_holds_a_word, long, std::int32_t>;
+    if (value >= std::numeric_limits<Long>::min() && value <= std::numeric_limits<Long>::max()) {
         mpz_set_si(target.get_mpz_t(), static_cast<long>(value));
         return;
     }

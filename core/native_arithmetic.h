@@ -3,6 +3,8 @@
 // of wrapping, and the caller then does the work with GMP.
 #pragma once
 
+#include "word_size.h"
+
 #include <gmpxx.h>
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 
 namespace native {
 
-#if defined(__SIZEOF_INT128__)
+#if FRACMAT_INT128
 __extension__ using Wide = __int128;
 __extension__ using UnsignedWide = unsigned __int128;
 #else

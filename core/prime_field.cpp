@@ -73,7 +73,7 @@ std::uint64_t PrimeField::inverse(std::uint64_t a) const {
 std::uint64_t PrimeField::dot(const std::uint64_t* x, const std::uint64_t* y, std::size_t y_stride,
                               std::size_t length) const {
     std::uint64_t sum = 0;
-#if defined(__SIZEOF_INT128__)
+#if FRACMAT_INT128
     // Products stay below 2^124, so sixteen of them add up in 128 bits before one reduction:
     // high * 2^64 + low over 2^64 is high + low / 2^64.
     __extension__ using Wide = unsigned __int128;
@@ -96,9 +96,17 @@ std::uint64_t PrimeField::dot(const std::uint64_t* x, const std::uint64_t* y, st
 std::uint64_t PrimeField::from_integer(const mpz_class& x) const {
     const mpz_srcptr z = x.get_mpz_t();
     std::uint64_t result = 0;
-    for (std::size_t i = mpz_size(z); i-- > 0;) {
-        const std::uint64_t limb = mpz_getlimbn(z, static_cast<mp_size_t>(i));
-        result = add(multiply(result, limb_base_), multiply(limb, r_squared_));
+    if constexpr (GMP_NUMB_BITS == 64) {
+        // GMP's own remainder by a single limb is several times faster than a Montgomery step
+        // a limb.
+        if (mpz_size(z) != 0)
+            result = from_word(mpn_mod_1(mpz_limbs_read(z), static_cast<mp_size_t>(mpz_size(z)),
+                                         static_cast<mp_limb_t>(prime_)));
+    } else {
+        for (std::size_t i = mpz_size(z); i-- > 0;) {
+            const std::uint64_t limb = mpz_getlimbn(z, static_cast<mp_size_t>(i));
+            result = add(multiply(result, limb_base_), multiply(limb, r_squared_));
+        }
     }
     return mpz_sgn(z) < 0 ? negate(result) : result;
 }

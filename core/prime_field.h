@@ -5,6 +5,8 @@
 // halves.
 #pragma once
 
+#include "word_size.h"
+
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -40,7 +42,7 @@ class PrimeField {
     std::uint64_t multiply_add(std::uint64_t a, std::uint64_t b, std::uint64_t c,
                                std::uint64_t d) const {
         // The sum stays below 2 p^2 < p * 2^64, as the reduction asks.
-#if defined(__SIZEOF_INT128__)
+#if FRACMAT_INT128
         __extension__ using Wide = unsigned __int128;
         const Wide sum = static_cast<Wide>(a) * b + static_cast<Wide>(c) * d;
         return reduce(static_cast<std::uint64_t>(sum), static_cast<std::uint64_t>(sum >> 64));
@@ -67,7 +69,7 @@ class PrimeField {
     std::uint64_t from_integer(const mpz_class& x) const;
 
     static std::uint64_t high_product(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__)
+#if FRACMAT_INT128
         __extension__ using Wide = unsigned __int128;
         return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
 #else

@@ -1,8 +1,9 @@
 // The exact engine against the elimination reference on the matrix an edit text gives: the
 // determinant, the inverse (or its absence) and the square of the matrix must have the same
-// texts, byte for byte. The reference's inverse grows as n^5, so it is asked of small orders.
+// texts, byte for byte, as the engine chooses them and by each of its methods. The reference's
+// inverse grows as n^5, so it is asked of small orders.
 #include "elimination_reference.h"
-#include "exact_engine.h"
+#include "engine_methods.h"
 #include "fuzz_checks.h"
 #include "matrix_text.h"
 
@@ -13,6 +14,14 @@ namespace {
 
 constexpr std::size_t largest_inverse = 8;
 
+void check_inverse(const std::optional<SizedMatrix>& ours,
+                   const std::optional<FractionMatrix>& reference, std::size_t order) {
+    require(ours.has_value() == reference.has_value(), "the engine finds the same inverses");
+    if (ours)
+        require(write_matrix_text(*ours) == write_matrix_text(*reference, order, order),
+                "the engine's inverse is the reference's");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,20 +31,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reading.exceeds_grid || reading.matrix.has_zero_denominator(order, order))
         return 0;
     const FractionMatrix& m = reading.matrix;
-    require(fraction_text(exact_determinant(m, order)) ==
-                fraction_text(determinant_by_elimination(m, order)),
+    const std::string determinant = fraction_text(determinant_by_elimination(m, order));
+    require(fraction_text(exact_determinant(m, order)) == determinant,
             "the engine's determinant is the reference's");
-    require(write_matrix_text(exact_product(m, order, order, m, order), order, order) ==
-                write_matrix_text(product_by_sums(m, order, order, m, order), order, order),
+    for (const DeterminantMethod& method : determinant_methods)
+        if (order <= method.largest_order)
+            require(fraction_text(method.determinant(m, order)) == determinant,
+                    "each method's determinant is the reference's");
+    const std::string product =
+        write_matrix_text(product_by_sums(m, order, order, m, order), order, order);
+    require(write_matrix_text(exact_product(m, order, order, m, order)) == product,
             "the engine's product is the reference's");
+    for (const ProductMethod& method : product_methods)
+        if (const auto ours = method.product(m, order, order, m, order))
+            require(write_matrix_text(*ours) == product,
+                    "each method's product is the reference's");
     if (order > largest_inverse)
         return 0;
-    const std::optional<FractionMatrix> ours = exact_inverse(m, order);
     const std::optional<FractionMatrix> reference = inverse_by_cofactors(m, order);
-    require(ours.has_value() == reference.has_value(), "the engine finds the same inverses");
-    if (ours)
-        require(write_matrix_text(*ours, order, order) ==
-                    write_matrix_text(*reference, order, order),
-                "the engine's inverse is the reference's");
+    check_inverse(exact_inverse(m, order), reference, order);
+    for (const InverseMethod& method : inverse_methods)
+        if (order <= method.largest_order)
+            check_inverse(method.inverse(m, order), reference, order);
     return 0;
 }

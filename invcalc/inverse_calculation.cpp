@@ -10,8 +10,8 @@ ResultBox calculate_inverse(std::string_view edit_text) {
     const std::size_t order = reading.rows;
     if (auto refusal = refuse_zero_denominator(reading.matrix, order, order))
         return *refusal;
-    const std::optional<FractionMatrix> inverse = exact_inverse(reading.matrix, order);
+    const std::optional<SizedMatrix> inverse = exact_inverse(reading.matrix, order);
     if (!inverse)
         return refusal_box(invcalc_texts::singular, invcalc_texts::singular_caption);
-    return result_box(BoxOwner::none, write_matrix_text(*inverse, order, order));
+    return result_box(BoxOwner::none, write_matrix_text(*inverse));
 }

@@ -46,7 +46,7 @@ void add_matrices(MatrixOperands& operands) {
 
 void multiply_matrices(MatrixOperands& operands) {
     // Entries past the product's size keep what they held, as in the left matrix.
-    FractionMatrix product_matrix = exact_product(
+    SizedMatrix product_matrix = exact_product(
         operands.left, operands.rows_left, operands.cols_left, operands.right, operands.cols_right);
     for (std::size_t i = 1; i <= operands.rows_left; ++i)
         for (std::size_t j = 1; j <= operands.cols_right; ++j)

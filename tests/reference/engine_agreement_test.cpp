@@ -1,8 +1,9 @@
 // The exact engine against the elimination it replaced in the calculators: the same texts,
 // byte for byte, for the determinant, the inverse (or its absence) and the product, on random
-// and hostile matrices up to 20 x 20 from fixed seeds.
+// and hostile matrices up to 20 x 20 from fixed seeds; the engine's choice and each of its
+// methods alike, whatever the choice would take.
 #include "elimination_reference.h"
-#include "exact_engine.h"
+#include "engine_methods.h"
 #include "matrix_text.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,42 @@ void make_last_row_dependent(FractionMatrix& m, std::size_t order) {
         m.at(order, c) = add_fraction_unreduced(m.at(1, c), m.at(2, c));
 }
 
+void expect_determinants_agree(const FractionMatrix& m, std::size_t order) {
+    const std::string reference = fraction_text(determinant_by_elimination(m, order));
+    EXPECT_EQ(fraction_text(exact_determinant(m, order)), reference) << "as chosen";
+    for (const DeterminantMethod& method : determinant_methods)
+        if (order <= method.largest_order) {
+            EXPECT_EQ(fraction_text(method.determinant(m, order)), reference) << method.name;
+        }
+}
+
+void expect_inverses_agree(const FractionMatrix& m, std::size_t order) {
+    const std::optional<FractionMatrix> reference = inverse_by_cofactors(m, order);
+    const auto expect_reference = [&](const std::optional<SizedMatrix>& ours, const char* name) {
+        ASSERT_EQ(ours.has_value(), reference.has_value()) << name;
+        if (ours) {
+            EXPECT_EQ(write_matrix_text(*ours), write_matrix_text(*reference, order, order))
+                << name;
+        }
+    };
+    expect_reference(exact_inverse(m, order), "as chosen");
+    for (const InverseMethod& method : inverse_methods)
+        if (order <= method.largest_order)
+            expect_reference(method.inverse(m, order), method.name);
+}
+
+void expect_products_agree(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                           const FractionMatrix& right, std::size_t columns) {
+    const std::string reference =
+        write_matrix_text(product_by_sums(left, rows, inner, right, columns), rows, columns);
+    EXPECT_EQ(write_matrix_text(exact_product(left, rows, inner, right, columns)), reference)
+        << "as chosen";
+    for (const ProductMethod& method : product_methods)
+        if (const auto ours = method.product(left, rows, inner, right, columns)) {
+            EXPECT_EQ(write_matrix_text(*ours), reference) << method.name;
+        }
+}
+
 class EngineAgreement : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(EngineAgreement, GivesTheReferenceTextsByteForByte) {
@@ -138,21 +175,12 @@ TEST_P(EngineAgreement, GivesTheReferenceTextsByteForByte) {
             SCOPED_TRACE(family.name + (" at order " + std::to_string(order)) + ", trial " +
                          std::to_string(trial) + ":\n" + write_matrix_text(m, order, order));
 
-            ASSERT_EQ(fraction_text(exact_determinant(m, order)),
-                      fraction_text(determinant_by_elimination(m, order)));
-            const FractionMatrix left = as_read(m);
-            ASSERT_EQ(
-                write_matrix_text(exact_product(left, order, order, other, order), order, order),
-                write_matrix_text(product_by_sums(left, order, order, other, order), order, order));
-            if (order <= family.largest_inverse) {
-                const std::optional<FractionMatrix> ours = exact_inverse(m, order);
-                const std::optional<FractionMatrix> reference = inverse_by_cofactors(m, order);
-                ASSERT_EQ(ours.has_value(), reference.has_value());
-                if (ours) {
-                    ASSERT_EQ(write_matrix_text(*ours, order, order),
-                              write_matrix_text(*reference, order, order));
-                }
-            }
+            expect_determinants_agree(m, order);
+            expect_products_agree(as_read(m), order, order, other, order);
+            if (order <= family.largest_inverse)
+                expect_inverses_agree(m, order);
+            if (testing::Test::HasFailure())
+                return;
         }
     }
 }
@@ -167,9 +195,7 @@ TEST(EngineAgreement, MultipliesRectangularMatrices) {
         const auto [rows, inner, columns] = shape;
         const FractionMatrix left = matrix_from(families[1], random, rows, inner);
         const FractionMatrix right = as_read(matrix_from(families[4], random, inner, columns));
-        EXPECT_EQ(
-            write_matrix_text(exact_product(left, rows, inner, right, columns), rows, columns),
-            write_matrix_text(product_by_sums(left, rows, inner, right, columns), rows, columns));
+        expect_products_agree(left, rows, inner, right, columns);
     }
 }
 

@@ -1,0 +1,185 @@
+#include "cleared_matrix.h"
+
+#include "native_arithmetic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+void Integer::set(mpz_class value) {
+    number = std::make_unique<mpz_class>(std::move(value));
+}
+
+mpz_class Integer::value() const {
+    if (number)
+        return *number;
+    mpz_class x;
+    native::assign(x, word);
+    return x;
+}
+
+std::uint64_t Integer::residue(const PrimeField& field) const {
+    if (number)
+        return field.from_integer(*number);
+    const std::uint64_t magnitude = field.from_word(word < 0 ? 0 - static_cast<std::uint64_t>(word)
+                                                             : static_cast<std::uint64_t>(word));
+    return word < 0 ? field.negate(magnitude) : magnitude;
+}
+
+double Integer::log2_magnitude() const {
+    if (number) {
+        long exponent = 0;
+        const double mantissa = std::fabs(mpz_get_d_2exp(&exponent, number->get_mpz_t()));
+        return mantissa == 0 ? 0 : std::log2(mantissa) + static_cast<double>(exponent);
+    }
+    return word == 0 ? 0 : std::log2(std::fabs(static_cast<double>(word)));
+}
+
+namespace {
+
+using Line = std::array<const Fraction*, max_order>;
+using Targets = std::array<Integer*, max_order>;
+
+// The least common multiple of the denominators and each numerator times its share of it, in
+// words; false when something does not fit.
+bool clear_in_words(const Line& line, const Targets& targets, std::size_t length,
+                    Integer& multiple) {
+    std::int64_t common = 1;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto denominator = native::small_value(line[i]->denominator);
+        if (!denominator || !native::small_value(line[i]->numerator))
+            return false;
+        const std::int64_t d = *denominator < 0 ? -*denominator : *denominator;
+        if (d != 1 && common % d != 0 &&
+            __builtin_mul_overflow(common / std::gcd(common, d), d, &common))
+            return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::int64_t d = *native::small_value(line[i]->denominator);
+        // Mostly the denominator is 1 or the whole multiple: no division then.
+        const std::int64_t magnitude = d < 0 ? -d : d;
+        const std::int64_t share_magnitude = magnitude == 1        ? common
+                                             : magnitude == common ? 1
+                                                                   : common / magnitude;
+        const std::int64_t share = d < 0 ? -share_magnitude : share_magnitude;
+        const std::int64_t numerator = *native::small_value(line[i]->numerator);
+        Integer& target = *targets[i];
+        if (__builtin_mul_overflow(numerator, share, &target.word)) {
+            mpz_class product, factor;
+            native::assign(product, numerator);
+            native::assign(factor, share);
+            target.set(product * factor);
+        }
+    }
+    multiple.word = common;
+    return true;
+}
+
+void clear_in_numbers(const Line& line, const Targets& targets, std::size_t length,
+                      Integer& multiple) {
+    mpz_class common = 1;
+    for (std::size_t i = 0; i < length; ++i)
+        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), line[i]->denominator.get_mpz_t());
+    for (std::size_t i = 0; i < length; ++i) {
+        mpz_class value;
+        mpz_divexact(value.get_mpz_t(), common.get_mpz_t(), line[i]->denominator.get_mpz_t());
+        targets[i]->set(value * line[i]->numerator);
+    }
+    multiple.set(std::move(common));
+}
+
+// log2 of the Euclidean length of a row or column; 0 for a line of zeros, which no bound
+// needs to count. Squares of words add up in a double without overflow; long numbers are
+// scaled by the largest first.
+double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
+    const std::size_t length = along == Clear::rows ? m.columns : m.rows;
+    const auto entry = [&](std::size_t i) -> const Integer& {
+        return along == Clear::rows ? m.at(line, i) : m.at(i, line);
+    };
+    bool all_words = true;
+    double squares = 0;
+    for (std::size_t i = 0; i < length && all_words; ++i) {
+        const auto x = static_cast<double>(entry(i).word);
+        squares += x * x;
+        all_words = entry(i).is_word();
+    }
+    if (all_words)
+        return squares == 0 ? 0 : std::log2(squares) / 2;
+    double largest = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        largest = std::max(largest, entry(i).log2_magnitude());
+    squares = 0; // each term at most 1 now
+    for (std::size_t i = 0; i < length; ++i)
+        if (!entry(i).is_word() || entry(i).word != 0)
+            squares += std::exp2(2 * (entry(i).log2_magnitude() - largest));
+    return largest + std::log2(squares) / 2;
+}
+
+// Whole bits above a sum of logarithms: the one bit more covers every rounding of the doubles
+// it was formed in, by far. The bounds' only margin.
+std::size_t bits_above(double log2_sum) {
+    return static_cast<std::size_t>(std::ceil(std::max(log2_sum, 0.0))) + 1;
+}
+
+} // namespace
+
+ClearedMatrix clear_denominators(const FractionMatrix& matrix, std::size_t rows,
+                                 std::size_t columns, Clear along) {
+    ClearedMatrix cleared{rows, columns, std::vector<Integer>(rows * columns),
+                          std::vector<Integer>(along == Clear::rows ? rows : columns), true};
+    const std::size_t length = along == Clear::rows ? columns : rows;
+    Line line{};
+    Targets targets{};
+    for (std::size_t l = 0; l < cleared.multipliers.size(); ++l) {
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::size_t r = along == Clear::rows ? l : i, c = along == Clear::rows ? i : l;
+            line[i] = &matrix.at(r + 1, c + 1);
+            targets[i] = &cleared.entries[r * columns + c];
+        }
+        if (!clear_in_words(line, targets, length, cleared.multipliers[l]))
+            clear_in_numbers(line, targets, length, cleared.multipliers[l]);
+    }
+    for (const Integer& x : cleared.entries)
+        cleared.all_words = cleared.all_words && x.is_word();
+    for (const Integer& x : cleared.multipliers)
+        cleared.all_words = cleared.all_words && x.is_word();
+    return cleared;
+}
+
+std::size_t determinant_bits(const ClearedMatrix& m) {
+    // The product of the rows' lengths, each counted as at least 1, so that it also bounds
+    // every minor with a row left out.
+    double bits = 0;
+    for (std::size_t r = 0; r < m.rows; ++r)
+        bits += std::max(length_log2(m, r, Clear::rows), 0.0);
+    return bits_above(bits);
+}
+
+std::size_t product_bits(const ClearedMatrix& a, const ClearedMatrix& b) {
+    double row_log2 = 0, column_log2 = 0;
+    for (std::size_t r = 0; r < a.rows; ++r)
+        row_log2 = std::max(row_log2, length_log2(a, r, Clear::rows));
+    for (std::size_t c = 0; c < b.columns; ++c)
+        column_log2 = std::max(column_log2, length_log2(b, c, Clear::columns));
+    return bits_above(row_log2 + column_log2);
+}
+
+void residues(const PrimeField& field, const ClearedMatrix& m, std::uint64_t* out) {
+    for (std::size_t i = 0; i < m.entries.size(); ++i)
+        out[i] = m.entries[i].residue(field);
+}
+
+Integer product_of(const std::vector<Integer>& factors) {
+    Integer product;
+    product.word = 1;
+    for (const Integer& x : factors)
+        if (!x.is_word() || __builtin_mul_overflow(product.word, x.word, &product.word)) {
+            mpz_class number = 1;
+            for (const Integer& y : factors)
+                number *= y.value();
+            product.set(std::move(number));
+            break;
+        }
+    return product;
+}

@@ -1,0 +1,91 @@
+// The determinant: by formula at orders 1 and 2, otherwise modulo primes, or by Bareiss where
+// a few long numbers make GMP's multiplications cheaper than the primes' residues.
+#include "bareiss.h"
+#include "chinese_remainder.h"
+#include "cleared_matrix.h"
+#include "engine_methods.h"
+#include "lowest_terms.h"
+#include "method_choice.h"
+#include "modular_elimination.h"
+
+#include <array>
+
+namespace {
+
+ClearedMatrix cleared_rows(const FractionMatrix& matrix, std::size_t order) {
+    return clear_denominators(matrix, order, order, Clear::rows);
+}
+
+// The determinant of the cleared matrix over its multipliers' product.
+Fraction over_multipliers(mpz_class determinant, const ClearedMatrix& cleared) {
+    return lowest_terms(std::move(determinant), product_of(cleared.multipliers).value());
+}
+
+Fraction by_primes(const ClearedMatrix& cleared, std::size_t bits) {
+    const std::size_t order = cleared.rows;
+    std::array<std::uint64_t, max_order * max_order> a;
+    const Integer multiplier = product_of(cleared.multipliers);
+    if (fits_one_prime(bits) && multiplier.is_word()) {
+        const PrimeField& field = engine_field(0);
+        residues(field, cleared, a.data());
+        const std::int64_t d = least_magnitude(field, determinant_modulo(field, a.data(), order));
+        return lowest_terms(native::Wide{d}, native::Wide{multiplier.word});
+    }
+    ChineseRemainder determinant(1);
+    for (std::size_t i = 0; !determinant.covers(bits); ++i) {
+        const PrimeField& field = engine_field(i);
+        residues(field, cleared, a.data());
+        const std::uint64_t d = determinant_modulo(field, a.data(), order);
+        determinant.add(field, &d);
+    }
+    return lowest_terms(std::move(determinant.take_values()[0]), multiplier.value());
+}
+
+Fraction by_bareiss(const ClearedMatrix& cleared) {
+    const std::size_t order = cleared.rows;
+    std::vector<mpz_class> a(order * order);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i] = cleared.entries[i].value();
+    bool odd_exchanges = false;
+    if (!bareiss(a, order, order, true, odd_exchanges))
+        return Fraction{};
+    return over_multipliers(odd_exchanges ? mpz_class(-a.back()) : a.back(), cleared);
+}
+
+} // namespace
+
+Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order) {
+    const ClearedMatrix c = cleared_rows(matrix, order);
+    const Integer multiplier = product_of(c.multipliers);
+    if (order == 1)
+        return c.all_words ? lowest_terms(native::Wide{c.at(0, 0).word}, multiplier.word)
+                           : over_multipliers(c.at(0, 0).value(), c);
+    if (c.all_words && multiplier.is_word()) {
+        const auto ad = native::product({c.at(0, 0).word, c.at(1, 1).word});
+        const auto bc = native::product({c.at(0, 1).word, c.at(1, 0).word});
+        native::Wide difference = 0;
+        if (ad && bc && !__builtin_sub_overflow(*ad, *bc, &difference))
+            return lowest_terms(difference, native::Wide{multiplier.word});
+    }
+    return over_multipliers(
+        c.at(0, 0).value() * c.at(1, 1).value() - c.at(0, 1).value() * c.at(1, 0).value(), c);
+}
+
+Fraction determinant_by_primes(const FractionMatrix& matrix, std::size_t order) {
+    const ClearedMatrix cleared = cleared_rows(matrix, order);
+    return by_primes(cleared, determinant_bits(cleared));
+}
+
+Fraction determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order) {
+    return by_bareiss(cleared_rows(matrix, order));
+}
+
+Fraction exact_determinant(const FractionMatrix& matrix, std::size_t order) {
+    if (order <= 2)
+        return determinant_by_formula(matrix, order);
+    const ClearedMatrix cleared = cleared_rows(matrix, order);
+    const std::size_t bits = determinant_bits(cleared);
+    if (bareiss_is_cheaper(bits, order, 1))
+        return by_bareiss(cleared);
+    return by_primes(cleared, bits);
+}

@@ -1,0 +1,172 @@
+// The inverse: by formula at orders 1 and 2, otherwise modulo primes, or by Bareiss where a
+// few long numbers make GMP's multiplications cheaper than the primes' reconstruction. Each
+// works on the matrix C cleared by rows, A = diag(m)^-1 C, whose inverse is C^-1 diag(m): an
+// entry of the adjugate of C times its column's multiplier, over det C.
+#include "bareiss.h"
+#include "chinese_remainder.h"
+#include "cleared_matrix.h"
+#include "engine_methods.h"
+#include "lowest_terms.h"
+#include "method_choice.h"
+#include "modular_elimination.h"
+
+#include <array>
+
+namespace {
+
+ClearedMatrix cleared_rows(const FractionMatrix& matrix, std::size_t order) {
+    return clear_denominators(matrix, order, order, Clear::rows);
+}
+
+// The inverse from d times C^-1 (row-major, `width` apart) and d.
+SizedMatrix from_multiple(std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
+                          const ClearedMatrix& cleared) {
+    const std::size_t order = cleared.rows;
+    std::vector<mpz_class> multipliers(order);
+    for (std::size_t c = 0; c < order; ++c)
+        multipliers[c] = cleared.multipliers[c].value();
+    SizedMatrix inverse(order, order);
+    for (std::size_t r = 0; r < order; ++r)
+        for (std::size_t c = 0; c < order; ++c)
+            inverse.at(r + 1, c + 1) =
+                lowest_terms(std::move(multiple[r * width + c]) * multipliers[c], d);
+    return inverse;
+}
+
+// The same from words, or nothing when a product leaves them.
+std::optional<SizedMatrix> from_word_multiple(const std::int64_t* multiple, std::int64_t d,
+                                              const ClearedMatrix& cleared) {
+    const std::size_t order = cleared.rows;
+    SizedMatrix inverse(order, order);
+    for (std::size_t r = 0; r < order; ++r)
+        for (std::size_t c = 0; c < order; ++c) {
+            const auto numerator =
+                native::product({multiple[r * order + c], cleared.multipliers[c].word});
+            if (!numerator)
+                return std::nullopt;
+            inverse.at(r + 1, c + 1) = lowest_terms(*numerator, native::Wide{d});
+        }
+    return inverse;
+}
+
+std::optional<SizedMatrix> by_formula(const ClearedMatrix& c) {
+    const std::size_t order = c.rows;
+    const auto negates = [&](std::size_t r, std::size_t col) {
+        return c.at(r, col).word != INT64_MIN;
+    };
+    if (c.all_words && (order == 1 || (negates(0, 1) && negates(1, 0)))) {
+        std::array<std::int64_t, 4> adjugate{1};
+        std::optional<native::Wide> d = c.at(0, 0).word;
+        if (order == 2) {
+            adjugate = {c.at(1, 1).word, -c.at(0, 1).word, -c.at(1, 0).word, c.at(0, 0).word};
+            const auto ad = native::product({c.at(0, 0).word, c.at(1, 1).word});
+            const auto bc = native::product({c.at(0, 1).word, c.at(1, 0).word});
+            native::Wide difference = 0;
+            d = ad && bc && !__builtin_sub_overflow(*ad, *bc, &difference)
+                    ? std::optional<native::Wide>(difference)
+                    : std::nullopt;
+        }
+        if (d && *d == 0)
+            return std::nullopt;
+        if (d && *d >= INT64_MIN && *d <= INT64_MAX)
+            if (auto inverse =
+                    from_word_multiple(adjugate.data(), static_cast<std::int64_t>(*d), c))
+                return inverse;
+    }
+    std::vector<mpz_class> adjugate{1};
+    mpz_class d = c.at(0, 0).value();
+    if (order == 2) {
+        adjugate = {c.at(1, 1).value(), -c.at(0, 1).value(), -c.at(1, 0).value(),
+                    c.at(0, 0).value()};
+        d = c.at(0, 0).value() * c.at(1, 1).value() - c.at(0, 1).value() * c.at(1, 0).value();
+    }
+    if (d == 0)
+        return std::nullopt;
+    return from_multiple(adjugate, order, d, c);
+}
+
+std::optional<SizedMatrix> by_primes(const ClearedMatrix& cleared, std::size_t bits) {
+    const std::size_t order = cleared.rows;
+    std::array<std::uint64_t, max_order * max_order> a;
+    if (fits_one_prime(bits) && cleared.all_words) {
+        const PrimeField& field = engine_field(0);
+        residues(field, cleared, a.data());
+        const std::uint64_t d_modulo = invert_modulo(field, a.data(), order);
+        if (d_modulo == 0)
+            return std::nullopt;
+        std::array<std::int64_t, max_order * max_order> adjugate;
+        for (std::size_t i = 0; i < order * order; ++i)
+            adjugate[i] = least_magnitude(field, field.multiply(a[i], d_modulo));
+        if (auto inverse =
+                from_word_multiple(adjugate.data(), least_magnitude(field, d_modulo), cleared))
+            return inverse;
+    }
+    // The adjugate is det * inverse modulo every prime that does not divide the determinant.
+    ChineseRemainder determinant(1), adjugate(order * order);
+    std::optional<mpz_class> d;
+    for (std::size_t i = 0; !d || !adjugate.covers(bits); ++i) {
+        const PrimeField& field = engine_field(i);
+        residues(field, cleared, a.data());
+        const std::uint64_t d_modulo = invert_modulo(field, a.data(), order);
+        if (!d) {
+            determinant.add(field, &d_modulo);
+            if (determinant.covers(bits)) {
+                d = std::move(determinant.take_values()[0]);
+                if (*d == 0)
+                    return std::nullopt;
+            }
+        }
+        if (d_modulo == 0)
+            continue;
+        for (std::size_t j = 0; j < order * order; ++j)
+            a[j] = field.multiply(a[j], d_modulo);
+        adjugate.add(field, a.data());
+    }
+    std::vector<mpz_class> entries = adjugate.take_values();
+    return from_multiple(entries, order, *d, cleared);
+}
+
+std::optional<SizedMatrix> by_bareiss(const ClearedMatrix& cleared) {
+    const std::size_t order = cleared.rows, width = 2 * order;
+    std::vector<mpz_class> a(order * width);
+    for (std::size_t r = 0; r < order; ++r) {
+        for (std::size_t c = 0; c < order; ++c)
+            a[r * width + c] = cleared.at(r, c).value();
+        a[r * width + order + r] = 1;
+    }
+    bool odd_exchanges = false;
+    if (!bareiss(a, order, width, false, odd_exchanges))
+        return std::nullopt;
+    // The rows were combined into [d I | d C^-1], whatever the exchanges.
+    const mpz_class d = a[0];
+    std::vector<mpz_class> right(order * order);
+    for (std::size_t r = 0; r < order; ++r)
+        for (std::size_t c = 0; c < order; ++c)
+            right[r * order + c] = std::move(a[r * width + order + c]);
+    return from_multiple(right, order, d, cleared);
+}
+
+} // namespace
+
+std::optional<SizedMatrix> inverse_by_formula(const FractionMatrix& matrix, std::size_t order) {
+    return by_formula(cleared_rows(matrix, order));
+}
+
+std::optional<SizedMatrix> inverse_by_primes(const FractionMatrix& matrix, std::size_t order) {
+    const ClearedMatrix cleared = cleared_rows(matrix, order);
+    return by_primes(cleared, determinant_bits(cleared));
+}
+
+std::optional<SizedMatrix> inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order) {
+    return by_bareiss(cleared_rows(matrix, order));
+}
+
+std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order) {
+    const ClearedMatrix cleared = cleared_rows(matrix, order);
+    if (order <= 2)
+        return by_formula(cleared);
+    const std::size_t bits = determinant_bits(cleared);
+    if (bareiss_is_cheaper(bits, order, order * order))
+        return by_bareiss(cleared);
+    return by_primes(cleared, bits);
+}

@@ -1,0 +1,62 @@
+#include "lowest_terms.h"
+
+#include <climits>
+#include <utility>
+
+Fraction lowest_terms(mpz_class numerator, mpz_class denominator) {
+    if (numerator == 0)
+        return Fraction{};
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    Fraction f{std::move(numerator), std::move(denominator)};
+    reduce_fraction(f, Bound::denominator, SignRule::by_magnitude);
+    return f;
+}
+
+Fraction lowest_terms(native::Wide numerator, native::Wide denominator) {
+    if (numerator == 0)
+        return Fraction{};
+    const std::optional<native::WideFraction> reduced = native::reduced(numerator, denominator);
+    if (!reduced) {
+        mpz_class n, d;
+        native::assign(n, numerator);
+        native::assign(d, denominator);
+        return lowest_terms(std::move(n), std::move(d));
+    }
+    // Neither member is the most negative value now, so both negate safely.
+    const bool flip = reduced->denominator < 0;
+    Fraction f;
+    native::assign(f.numerator, flip ? -reduced->numerator : reduced->numerator);
+    native::assign(f.denominator, flip ? -reduced->denominator : reduced->denominator);
+    return f;
+}
+
+namespace {
+
+// Takes out of x its common part with a positive factor, and returns what is left of the
+// factor. A factor that fits in a word costs a word gcd, far cheaper than a GMP one.
+mpz_class cancel(mpz_class& x, const Integer& factor) {
+    if (factor.is_word() && static_cast<std::uint64_t>(factor.word) <= ULONG_MAX) {
+        const auto f = static_cast<unsigned long>(factor.word);
+        const unsigned long common = mpz_gcd_ui(nullptr, x.get_mpz_t(), f);
+        if (common != 1)
+            mpz_divexact_ui(x.get_mpz_t(), x.get_mpz_t(), common);
+        return f / common;
+    }
+    const mpz_class value = factor.value();
+    mpz_class common = gcd(x, value);
+    mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), common.get_mpz_t());
+    return value / common;
+}
+
+} // namespace
+
+Fraction lowest_terms_over_product(mpz_class numerator, const Integer& left, const Integer& right) {
+    if (numerator == 0)
+        return Fraction{};
+    const mpz_class left_rest = cancel(numerator, left);
+    const mpz_class right_rest = cancel(numerator, right);
+    return Fraction{std::move(numerator), left_rest * right_rest};
+}

@@ -1,0 +1,17 @@
+// The engine's last step: a result entry in lowest terms with a positive denominator, the one
+// text any exact method gives. Words are reduced with word gcds; GMP only where they overflow.
+#pragma once
+
+#include "cleared_matrix.h"
+#include "fraction.h"
+#include "native_arithmetic.h"
+
+#include <gmpxx.h>
+
+// numerator / denominator, for a non-zero denominator of either sign.
+Fraction lowest_terms(mpz_class numerator, mpz_class denominator);
+Fraction lowest_terms(native::Wide numerator, native::Wide denominator);
+
+// numerator / (left * right), for positive factors: each factor's common part with the
+// numerator is taken out on its own.
+Fraction lowest_terms_over_product(mpz_class numerator, const Integer& left, const Integer& right);

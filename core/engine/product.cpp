@@ -1,0 +1,131 @@
+// The product: in 128-bit dot products of words where the cleared entries and the bound allow,
+// otherwise modulo primes, or as GMP sums where the primes would be more than the terms. The
+// left matrix is cleared by rows and the right by columns, so that entry (r, c) is a row of
+// one times a column of the other over the two multipliers.
+#include "chinese_remainder.h"
+#include "cleared_matrix.h"
+#include "engine_methods.h"
+#include "lowest_terms.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+struct Operands {
+    ClearedMatrix left;
+    ClearedMatrix right;
+    std::size_t bits;
+};
+
+Operands cleared(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                 const FractionMatrix& right, std::size_t columns) {
+    Operands o{clear_denominators(left, rows, inner, Clear::rows),
+               clear_denominators(right, inner, columns, Clear::columns), 0};
+    o.bits = product_bits(o.left, o.right);
+    return o;
+}
+
+SizedMatrix over_multipliers(std::vector<mpz_class>& entries, const Operands& o) {
+    const std::size_t rows = o.left.rows, columns = o.right.columns;
+    SizedMatrix product(rows, columns);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c)
+            product.at(r + 1, c + 1) = lowest_terms_over_product(
+                std::move(entries[r * columns + c]), o.left.multipliers[r], o.right.multipliers[c]);
+    return product;
+}
+
+// Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part of
+// a row is no longer than the row.
+bool fits_in_words(const Operands& o) {
+    return o.left.all_words && o.right.all_words &&
+           o.bits < static_cast<std::size_t>(std::numeric_limits<native::Wide>::digits);
+}
+
+std::optional<SizedMatrix> in_words(const Operands& o) {
+    if (!fits_in_words(o))
+        return std::nullopt;
+    const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
+    SizedMatrix product(rows, columns);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c) {
+            native::Wide sum = 0;
+            for (std::size_t k = 0; k < inner; ++k)
+                sum += static_cast<native::Wide>(o.left.at(r, k).word) * o.right.at(k, c).word;
+            const auto denominator =
+                native::product({o.left.multipliers[r].word, o.right.multipliers[c].word});
+            if (denominator) {
+                product.at(r + 1, c + 1) = lowest_terms(sum, *denominator);
+            } else {
+                mpz_class numerator;
+                native::assign(numerator, sum);
+                product.at(r + 1, c + 1) = lowest_terms_over_product(
+                    std::move(numerator), o.left.multipliers[r], o.right.multipliers[c]);
+            }
+        }
+    return product;
+}
+
+SizedMatrix by_primes(const Operands& o) {
+    const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
+    ChineseRemainder product(rows * columns);
+    std::array<std::uint64_t, max_order * max_order> x, y, c;
+    for (std::size_t i = 0; !product.covers(o.bits); ++i) {
+        const PrimeField& field = engine_field(i);
+        residues(field, o.left, x.data());
+        residues(field, o.right, y.data());
+        for (std::size_t r = 0; r < rows; ++r)
+            for (std::size_t j = 0; j < columns; ++j)
+                c[r * columns + j] = field.dot(&x[r * inner], &y[j], columns, inner);
+        product.add(field, c.data());
+    }
+    std::vector<mpz_class> entries = product.take_values();
+    return over_multipliers(entries, o);
+}
+
+SizedMatrix by_integers(const Operands& o) {
+    const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
+    std::vector<mpz_class> x(rows * inner), y(inner * columns), c(rows * columns);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = o.left.entries[i].value();
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = o.right.entries[i].value();
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t j = 0; j < columns; ++j)
+            for (std::size_t k = 0; k < inner; ++k)
+                mpz_addmul(c[r * columns + j].get_mpz_t(), x[r * inner + k].get_mpz_t(),
+                           y[k * columns + j].get_mpz_t());
+    return over_multipliers(c, o);
+}
+
+// Primes more than the terms of a sum cost more than GMP's multiplications themselves.
+bool primes_are_cheaper(const Operands& o) {
+    return o.bits / 61 + 1 <= o.left.columns;
+}
+
+} // namespace
+
+std::optional<SizedMatrix> product_in_words(const FractionMatrix& left, std::size_t rows,
+                                            std::size_t inner, const FractionMatrix& right,
+                                            std::size_t columns) {
+    return in_words(cleared(left, rows, inner, right, columns));
+}
+
+SizedMatrix product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                              const FractionMatrix& right, std::size_t columns) {
+    return by_primes(cleared(left, rows, inner, right, columns));
+}
+
+SizedMatrix product_by_integers(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                                const FractionMatrix& right, std::size_t columns) {
+    return by_integers(cleared(left, rows, inner, right, columns));
+}
+
+SizedMatrix exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                          const FractionMatrix& right, std::size_t columns) {
+    const Operands o = cleared(left, rows, inner, right, columns);
+    if (auto product = in_words(o))
+        return *std::move(product);
+    return primes_are_cheaper(o) ? by_primes(o) : by_integers(o);
+}

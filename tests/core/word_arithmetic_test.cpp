@@ -1,0 +1,198 @@
+// The engine's word-size parts alone, against GMP: arithmetic modulo primes in Montgomery form,
+// Chinese remaindering, and the native helpers. Built twice: as the compiler allows, and with
+// the portable paths of compilers without 128-bit integers and of a 32-bit unsigned long.
+#include "chinese_remainder.h"
+#include "native_arithmetic.h"
+#include "prime_field.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+const std::uint64_t primes[] = {3, 65537, 4294967291u, 2305843009213693951u /* 2^61 - 1 */,
+                                4611686018427387847u /* the largest below 2^62 */};
+
+mpz_class big(std::uint64_t x) {
+    mpz_class z;
+    mpz_import(z.get_mpz_t(), 1, -1, sizeof x, 0, 0, &x);
+    return z;
+}
+
+std::uint64_t word(const mpz_class& z) {
+    std::uint64_t x = 0;
+    mpz_export(&x, nullptr, -1, sizeof x, 0, 0, z.get_mpz_t());
+    return x;
+}
+
+// x mod p, from 0 to p - 1.
+std::uint64_t modulo(const mpz_class& x, std::uint64_t p) {
+    mpz_class r;
+    mpz_fdiv_r(r.get_mpz_t(), x.get_mpz_t(), big(p).get_mpz_t());
+    return word(r);
+}
+
+// Values where carries and reductions change hands, and a few at random.
+std::vector<std::uint64_t> values_below(std::uint64_t p) {
+    std::vector<std::uint64_t> xs = {0, 1, 2, p - 1, p - 2, p / 2, p / 2 + 1};
+    for (std::uint64_t x : {0xffffffffull, 0x100000000ull, 0x100000001ull})
+        xs.push_back(x % p);
+    std::mt19937_64 random(p);
+    for (int i = 0; i < 8; ++i)
+        xs.push_back(random() % p);
+    return xs;
+}
+
+TEST(WordArithmetic, HighProductIsTheUpperHalfOfTheFullProduct) {
+    const std::uint64_t xs[] = {0,
+                                1,
+                                0xffffffffu,
+                                0x100000000u,
+                                0xffffffffffffffffu,
+                                0x8000000000000000u,
+                                0x123456789abcdef0u};
+    for (std::uint64_t a : xs)
+        for (std::uint64_t b : xs)
+            EXPECT_EQ(PrimeField::high_product(a, b), word((big(a) * big(b)) >> 64))
+                << a << " * " << b;
+}
+
+TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {
+    for (std::uint64_t p : primes) {
+        const PrimeField field(p);
+        const std::vector<std::uint64_t> xs = values_below(p);
+        for (std::uint64_t a : xs) {
+            const std::uint64_t fa = field.from_word(a);
+            EXPECT_EQ(field.to_word(fa), a) << a << " mod " << p;
+            if (a != 0) {
+                EXPECT_EQ(field.to_word(field.multiply(fa, field.inverse(fa))), 1u)
+                    << "1 / " << a << " mod " << p;
+            }
+            for (std::uint64_t b : xs) {
+                const std::uint64_t fb = field.from_word(b);
+                EXPECT_EQ(field.to_word(field.multiply(fa, fb)), modulo(big(a) * big(b), p))
+                    << a << " * " << b << " mod " << p;
+                EXPECT_EQ(field.to_word(field.multiply_add(fa, fb, fb, fa)),
+                          modulo(2 * big(a) * big(b), p))
+                    << a << " * " << b << " twice mod " << p;
+                EXPECT_EQ(field.to_word(field.subtract(fa, fb)), modulo(big(a) - big(b), p));
+                EXPECT_EQ(field.to_word(field.add(fa, fb)), modulo(big(a) + big(b), p));
+            }
+        }
+    }
+}
+
+TEST(PrimeField, DotProductsAcrossTheReductionBoundary) {
+    for (std::uint64_t p : primes) {
+        const PrimeField field(p);
+        for (std::size_t length : {1u, 15u, 16u, 17u, 20u, 32u, 33u}) {
+            // The largest values make the sums as large as they can be.
+            std::vector<std::uint64_t> x(length), y(2 * length);
+            mpz_class expected = 0;
+            std::mt19937_64 random(length);
+            for (std::size_t i = 0; i < length; ++i) {
+                const std::uint64_t a = i % 3 ? p - 1 : random() % p, b = p - 1 - i % 2;
+                x[i] = field.from_word(a);
+                y[2 * i] = field.from_word(b);
+                expected += big(a) * big(b);
+            }
+            EXPECT_EQ(field.to_word(field.dot(x.data(), y.data(), 2, length)), modulo(expected, p))
+                << length << " terms mod " << p;
+        }
+    }
+}
+
+TEST(PrimeField, TakesResiduesOfNegativeAndManyLimbIntegers) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, 400);
+    const mpz_class xs[] = {0,
+                            1,
+                            -1,
+                            big(0xffffffffffffffffu),
+                            -big(1) << 64,
+                            (big(1) << 128) - 1,
+                            power + 12345,
+                            -power - 1};
+    for (std::uint64_t p : primes) {
+        const PrimeField field(p);
+        for (const mpz_class& x : xs)
+            EXPECT_EQ(field.to_word(field.from_integer(x)), modulo(x, p))
+                << x.get_str() << " mod " << p;
+    }
+}
+
+// The integers of least magnitude with the given residues, rebuilt prime by prime.
+std::vector<mpz_class> rebuilt(const std::vector<mpz_class>& xs, std::size_t primes_used) {
+    ChineseRemainder remainder(xs.size());
+    for (std::size_t i = 0; i < primes_used; ++i) {
+        const PrimeField& field = engine_field(i);
+        std::vector<std::uint64_t> residues;
+        for (const mpz_class& x : xs)
+            residues.push_back(field.from_integer(x));
+        remainder.add(field, residues.data());
+    }
+    return remainder.take_values();
+}
+
+mpz_class modulus_of(std::size_t primes_used) {
+    mpz_class m = 1;
+    for (std::size_t i = 0; i < primes_used; ++i)
+        m *= big(engine_field(i).prime());
+    return m;
+}
+
+TEST(ChineseRemainder, RebuildsValuesUpToHalfTheModulusEitherSign) {
+    for (std::size_t k : {1u, 2u, 3u, 7u}) {
+        const mpz_class half = (modulus_of(k) - 1) / 2; // the modulus is odd
+        const std::vector<mpz_class> xs = {
+            0, 1, -1, half, -half, half - 1, -half + 1, big(0xffffffffffffffffu) % half};
+        EXPECT_EQ(rebuilt(xs, k), xs) << k << " primes";
+    }
+}
+
+TEST(ChineseRemainder, CoversJustTheBitsItCanTellApart) {
+    for (std::size_t k : {1u, 2u, 5u}) {
+        ChineseRemainder remainder(0);
+        for (std::size_t i = 0; i < k; ++i)
+            remainder.add(engine_field(i), nullptr);
+        const std::size_t modulus_bits = mpz_sizeinbase(modulus_of(k).get_mpz_t(), 2);
+        EXPECT_TRUE(remainder.covers(modulus_bits - 3)) << k << " primes";
+        EXPECT_FALSE(remainder.covers(modulus_bits - 2)) << k << " primes";
+        // The largest magnitudes of the bits it covers come back, with their signs.
+        const mpz_class largest = (big(1) << (modulus_bits - 3)) - 1;
+        EXPECT_EQ(rebuilt({largest, -largest}, k), (std::vector<mpz_class>{largest, -largest}));
+    }
+}
+
+TEST(NativeArithmetic, AssignsAndReducesAsGmpDoes) {
+    const native::Wide xs[] = {0,
+                               1,
+                               -1,
+                               INT32_MAX,
+                               INT32_MIN,
+                               INT64_MAX,
+                               INT64_MIN + 1,
+                               static_cast<native::Wide>(1) << 40,
+                               -(static_cast<native::Wide>(3) << 50)};
+    for (native::Wide n : xs)
+        for (native::Wide d : xs) {
+            mpz_class zn, zd;
+            native::assign(zn, n);
+            native::assign(zd, d);
+            EXPECT_EQ(zn, mpz_class(std::to_string(static_cast<long long>(n))));
+            const auto r = native::reduced(n, d);
+            ASSERT_TRUE(r.has_value());
+            const mpz_class g = gcd(zn, zd);
+            mpz_class rn, rd;
+            native::assign(rn, r->numerator);
+            native::assign(rd, r->denominator);
+            if (g != 0) {
+                EXPECT_EQ(rn, zn / g) << zn.get_str() << "/" << zd.get_str();
+                EXPECT_EQ(rd, zd / g) << zn.get_str() << "/" << zd.get_str();
+            }
+        }
+}
+
+} // namespace
