@@ -55,6 +55,13 @@ Fraction by_bareiss(const ClearedMatrix& cleared) {
 } // namespace
 
 Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order) {
+    // Words first, without clearing: the common case of small entries.
+    if (order == 1)
+        if (const auto x = in_words(matrix.at(1, 1)))
+            return lowest_terms(x->numerator, x->denominator);
+    if (order == 2)
+        if (const auto d = determinant_of_two_in_words(matrix))
+            return lowest_terms(d->numerator, d->denominator);
     const ClearedMatrix c = cleared_rows(matrix, order);
     const Integer multiplier = product_of(c.multipliers);
     if (order == 1)

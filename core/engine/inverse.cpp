@@ -148,7 +148,38 @@ std::optional<SizedMatrix> by_bareiss(const ClearedMatrix& cleared) {
 
 } // namespace
 
+namespace {
+
+// The inverse at orders 1 and 2 from fractions in words, without clearing: the entries of
+// [[d, -b], [-c, a]] over the determinant. Nothing when a product leaves the words, and an
+// empty matrix for a zero determinant.
+std::optional<std::optional<SizedMatrix>> by_formula_in_words(const FractionMatrix& m,
+                                                              std::size_t order) {
+    const auto d = order == 1 ? in_words(m.at(1, 1)) : determinant_of_two_in_words(m);
+    if (!d)
+        return std::nullopt;
+    if (d->numerator == 0)
+        return std::optional<SizedMatrix>{};
+    SizedMatrix inverse(order, order);
+    for (std::size_t r = 1; r <= order; ++r)
+        for (std::size_t c = 1; c <= order; ++c) {
+            const native::Wide sign = order == 1 || r == c ? 1 : -1;
+            const auto entry = order == 1 ? native::WideFraction{1, 1}
+                                          : in_words(m.at(order + 1 - c, order + 1 - r));
+            const auto numerator = native::product({sign, entry->numerator, d->denominator});
+            const auto denominator = native::product({entry->denominator, d->numerator});
+            if (!numerator || !denominator)
+                return std::nullopt;
+            inverse.at(r, c) = lowest_terms(*numerator, *denominator);
+        }
+    return inverse;
+}
+
+} // namespace
+
 std::optional<SizedMatrix> inverse_by_formula(const FractionMatrix& matrix, std::size_t order) {
+    if (auto inverse = by_formula_in_words(matrix, order))
+        return *std::move(inverse);
     return by_formula(cleared_rows(matrix, order));
 }
 
@@ -162,9 +193,9 @@ std::optional<SizedMatrix> inverse_by_bareiss(const FractionMatrix& matrix, std:
 }
 
 std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order) {
-    const ClearedMatrix cleared = cleared_rows(matrix, order);
     if (order <= 2)
-        return by_formula(cleared);
+        return inverse_by_formula(matrix, order);
+    const ClearedMatrix cleared = cleared_rows(matrix, order);
     const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, order * order))
         return by_bareiss(cleared);

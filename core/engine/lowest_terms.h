@@ -8,9 +8,18 @@
 
 #include <gmpxx.h>
 
+#include <optional>
+
 // numerator / denominator, for a non-zero denominator of either sign.
 Fraction lowest_terms(mpz_class numerator, mpz_class denominator);
 Fraction lowest_terms(native::Wide numerator, native::Wide denominator);
+
+// The members of a fraction when both fit in 63 bits.
+std::optional<native::WideFraction> in_words(const Fraction& f);
+
+// The determinant of an order 2 matrix, rows and columns 1 and 2, when every product of the
+// formula fits; in lowest terms, the denominator positive only if the matrix's are.
+std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMatrix& m);
 
 // numerator / (left * right), for positive factors: each factor's common part with the
 // numerator is taken out on its own.
