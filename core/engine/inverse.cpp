@@ -44,7 +44,7 @@ std::optional<SizedMatrix> from_word_multiple(const std::int64_t* multiple, std:
                 native::product({multiple[r * order + c], cleared.multipliers[c].word});
             if (!numerator)
                 return std::nullopt;
-            inverse.at(r + 1, c + 1) = lowest_terms(*numerator, native::Wide{d});
+            assign_lowest_terms(inverse.at(r + 1, c + 1), *numerator, native::Wide{d});
         }
     return inverse;
 }
@@ -170,7 +170,7 @@ std::optional<std::optional<SizedMatrix>> by_formula_in_words(const FractionMatr
             const auto denominator = native::product({entry->denominator, d->numerator});
             if (!numerator || !denominator)
                 return std::nullopt;
-            inverse.at(r, c) = lowest_terms(*numerator, *denominator);
+            assign_lowest_terms(inverse.at(r, c), *numerator, *denominator);
         }
     return inverse;
 }

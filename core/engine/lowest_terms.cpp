@@ -15,21 +15,25 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator) {
     return f;
 }
 
-Fraction lowest_terms(native::Wide numerator, native::Wide denominator) {
-    if (numerator == 0)
-        return Fraction{};
-    const std::optional<native::WideFraction> reduced = native::reduced(numerator, denominator);
+void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denominator) {
+    const std::optional<native::WideFraction> reduced =
+        numerator == 0 ? native::WideFraction{0, 1} : native::reduced(numerator, denominator);
     if (!reduced) {
         mpz_class n, d;
         native::assign(n, numerator);
         native::assign(d, denominator);
-        return lowest_terms(std::move(n), std::move(d));
+        f = lowest_terms(std::move(n), std::move(d));
+        return;
     }
     // Neither member is the most negative value now, so both negate safely.
     const bool flip = reduced->denominator < 0;
-    Fraction f;
     native::assign(f.numerator, flip ? -reduced->numerator : reduced->numerator);
     native::assign(f.denominator, flip ? -reduced->denominator : reduced->denominator);
+}
+
+Fraction lowest_terms(native::Wide numerator, native::Wide denominator) {
+    Fraction f;
+    assign_lowest_terms(f, numerator, denominator);
     return f;
 }
 

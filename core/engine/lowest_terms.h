@@ -13,6 +13,8 @@
 // numerator / denominator, for a non-zero denominator of either sign.
 Fraction lowest_terms(mpz_class numerator, mpz_class denominator);
 Fraction lowest_terms(native::Wide numerator, native::Wide denominator);
+// The same into a fraction whose numbers are reused: no allocation while they have room.
+void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denominator);
 
 // The members of a fraction when both fit in 63 bits.
 std::optional<native::WideFraction> in_words(const Fraction& f);

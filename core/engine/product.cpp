@@ -56,7 +56,7 @@ std::optional<SizedMatrix> in_words(const Operands& o) {
             const auto denominator =
                 native::product({o.left.multipliers[r].word, o.right.multipliers[c].word});
             if (denominator) {
-                product.at(r + 1, c + 1) = lowest_terms(sum, *denominator);
+                assign_lowest_terms(product.at(r + 1, c + 1), sum, *denominator);
             } else {
                 mpz_class numerator;
                 native::assign(numerator, sum);
