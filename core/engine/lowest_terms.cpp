@@ -16,8 +16,11 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator) {
 }
 
 void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denominator) {
+    // A zero or a denominator of 1, the common results of integer matrices, need no gcd.
     const std::optional<native::WideFraction> reduced =
-        numerator == 0 ? native::WideFraction{0, 1} : native::reduced(numerator, denominator);
+        numerator == 0     ? native::WideFraction{0, 1}
+        : denominator == 1 ? native::WideFraction{numerator, 1}
+                           : native::reduced(numerator, denominator);
     if (!reduced) {
         mpz_class n, d;
         native::assign(n, numerator);
