@@ -6,14 +6,13 @@
 #include "determinant_calculation.h"
 #include "elimination_reference.h"
 #include "exact_engine.h"
+#include "flint_matrix.h"
 #include "inverse_calculation.h"
 #include "matrix_operation_calculation.h"
 #include "matrix_text.h"
 #include "random_matrices.h"
 
 #include <benchmark/benchmark.h>
-#include <flint/fmpq_mat.h>
-
 #include <string>
 
 namespace {
@@ -48,33 +47,6 @@ Operands operands_of(const Case& c) {
     o.right = read_matrix_text(working_text(o.right_text)).matrix;
     return o;
 }
-
-class FlintMatrix {
-  public:
-    FlintMatrix(const FractionMatrix& m, std::size_t order) {
-        const auto n = static_cast<slong>(order);
-        fmpq_mat_init(matrix_, n, n);
-        for (slong r = 0; r < n; ++r)
-            for (slong c = 0; c < n; ++c) {
-                const Fraction& f =
-                    m.at(static_cast<std::size_t>(r + 1), static_cast<std::size_t>(c + 1));
-                fmpq* entry = fmpq_mat_entry(matrix_, r, c);
-                fmpz_set_mpz(fmpq_numref(entry), f.numerator.get_mpz_t());
-                fmpz_set_mpz(fmpq_denref(entry), f.denominator.get_mpz_t());
-                fmpq_canonicalise(entry);
-            }
-    }
-    explicit FlintMatrix(std::size_t order) {
-        fmpq_mat_init(matrix_, static_cast<slong>(order), static_cast<slong>(order));
-    }
-    FlintMatrix(const FlintMatrix&) = delete;
-    FlintMatrix& operator=(const FlintMatrix&) = delete;
-    ~FlintMatrix() { fmpq_mat_clear(matrix_); }
-    fmpq_mat_struct* get() { return matrix_; }
-
-  private:
-    fmpq_mat_t matrix_;
-};
 
 // Each contender of this project is one computation on the operands, timed as a whole.
 template <auto compute> void timed(benchmark::State& state, const Operands& o) {

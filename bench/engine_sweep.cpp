@@ -6,9 +6,8 @@
 //
 //   engine_sweep [rounds]   (9 rounds unless told; each round times a batch of each contender)
 #include "exact_engine.h"
+#include "flint_matrix.h"
 #include "matrix_text.h"
-
-#include <flint/fmpq_mat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -62,33 +61,6 @@ const Kind kinds[] = {
 };
 
 constexpr std::size_t orders[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20};
-
-class FlintMatrix {
-  public:
-    explicit FlintMatrix(std::size_t order) {
-        fmpq_mat_init(matrix_, static_cast<slong>(order), static_cast<slong>(order));
-    }
-    FlintMatrix(const FractionMatrix& m, std::size_t order) : FlintMatrix(order) {
-        for (std::size_t r = 0; r < order; ++r)
-            for (std::size_t c = 0; c < order; ++c) {
-                fmpq* entry = at(r, c);
-                fmpz_set_mpz(fmpq_numref(entry), m.at(r + 1, c + 1).numerator.get_mpz_t());
-                fmpz_set_mpz(fmpq_denref(entry), m.at(r + 1, c + 1).denominator.get_mpz_t());
-                fmpq_canonicalise(entry);
-            }
-    }
-    FlintMatrix(const FlintMatrix&) = delete;
-    FlintMatrix& operator=(const FlintMatrix&) = delete;
-    ~FlintMatrix() { fmpq_mat_clear(matrix_); }
-
-    fmpq_mat_struct* get() { return matrix_; }
-    fmpq* at(std::size_t r, std::size_t c) {
-        return fmpq_mat_entry(matrix_, static_cast<slong>(r), static_cast<slong>(c));
-    }
-
-  private:
-    fmpq_mat_t matrix_;
-};
 
 std::string text_of(const fmpq_t x) {
     char* chars = fmpq_get_str(nullptr, 10, x);
