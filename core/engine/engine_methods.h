@@ -60,16 +60,15 @@ struct ProductMethod {
                                           std::size_t inner, const FractionMatrix& right,
                                           std::size_t columns);
 };
+// A method that reaches every pair of operands, in the table's shape.
+template <SizedMatrix (*product)(const FractionMatrix&, std::size_t, std::size_t,
+                                 const FractionMatrix&, std::size_t)>
+std::optional<SizedMatrix> always(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                                  const FractionMatrix& right, std::size_t columns) {
+    return product(left, rows, inner, right, columns);
+}
 inline constexpr ProductMethod product_methods[] = {
     {"words", product_in_words},
-    {"primes",
-     [](const FractionMatrix& left, std::size_t rows, std::size_t inner,
-        const FractionMatrix& right, std::size_t columns) -> std::optional<SizedMatrix> {
-         return product_by_primes(left, rows, inner, right, columns);
-     }},
-    {"integers",
-     [](const FractionMatrix& left, std::size_t rows, std::size_t inner,
-        const FractionMatrix& right, std::size_t columns) -> std::optional<SizedMatrix> {
-         return product_by_integers(left, rows, inner, right, columns);
-     }},
+    {"primes", always<product_by_primes>},
+    {"integers", always<product_by_integers>},
 };
