@@ -8,8 +8,6 @@ if(NOT IS_DIRECTORY "${FRACMAT_WINDOWS_HOST_DIR}/resources")
   message(FATAL_ERROR "FRACMAT_WINDOWS_HOST_DIR must name the windows folder of a Linux build")
 endif()
 enable_language(RC)
-# The scripts are UTF-8; windres would read them in another code page without a word.
-string(APPEND CMAKE_RC_FLAGS " --codepage=65001")
 
 foreach(program ${calculators})
   set(resources ${FRACMAT_WINDOWS_HOST_DIR}/resources)

@@ -56,6 +56,8 @@ std::string resource_script(const DialogTemplate& dialog, const ResourceFiles& f
                             const std::vector<const DialogTemplate*>& other_dialogs) {
     std::ostringstream out;
     out << "// Generated from the calculator's dialog description; do not edit.\n";
+    // The script's own code page, so any resource compiler reads its texts right.
+    out << "#pragma code_page(65001)\n";
     out << "LANGUAGE " << resource_primary_language << ", " << resource_sublanguage << "\n\n";
     write_dialog(out, dialog);
     for (const DialogTemplate* other : other_dialogs) {

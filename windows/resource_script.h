@@ -25,8 +25,8 @@ inline constexpr int extended_font_weight = 0;
 inline constexpr int extended_font_italic = 0;
 inline constexpr int extended_font_charset = 1;
 
-// The script as UTF-8 text (the dialogs' GBK texts converted), to be compiled with the input
-// code page 65001: the main dialog, then every other dialog the program opens.
+// The script as UTF-8 text (the dialogs' GBK texts converted) that names its code page, 65001:
+// the main dialog, then every other dialog the program opens.
 std::string resource_script(const DialogTemplate& dialog, const ResourceFiles& files,
                             const std::vector<const DialogTemplate*>& other_dialogs = {});
 

@@ -46,6 +46,7 @@ class ResourceScriptTest : public ::testing::Test {
 TEST_F(ResourceScriptTest, WritesTheDialogInLanguage2052WithItsIconAndManifest) {
     EXPECT_EQ(resource_script(dialog(false), files),
               "// Generated from the calculator's dialog description; do not edit.\n"
+              "#pragma code_page(65001)\n"
               "LANGUAGE 4, 2\n"
               "\n"
               "101 DIALOG 0, 0, 276, 161\n"
