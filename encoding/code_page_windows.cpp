@@ -65,3 +65,28 @@ std::string utf8_to_gbk(std::string_view utf8) {
         [](std::string_view text, std::size_t at) { return utf8_sequence_length(text.substr(at)); },
         "?");
 }
+
+std::wstring gbk_to_utf16(std::string_view gbk) {
+    if (gbk.empty())
+        return {};
+    const int size = static_cast<int>(gbk.size());
+    std::wstring utf16(static_cast<std::size_t>(
+                           MultiByteToWideChar(gbk_code_page, 0, gbk.data(), size, nullptr, 0)),
+                       L'\0');
+    MultiByteToWideChar(gbk_code_page, 0, gbk.data(), size, utf16.data(),
+                        static_cast<int>(utf16.size()));
+    return utf16;
+}
+
+std::string utf16_to_gbk(std::wstring_view utf16) {
+    if (utf16.empty())
+        return {};
+    const int size = static_cast<int>(utf16.size());
+    std::string gbk(
+        static_cast<std::size_t>(WideCharToMultiByte(gbk_code_page, WC_NO_BEST_FIT_CHARS,
+                                                     utf16.data(), size, nullptr, 0, "?", nullptr)),
+        '\0');
+    WideCharToMultiByte(gbk_code_page, WC_NO_BEST_FIT_CHARS, utf16.data(), size, gbk.data(),
+                        static_cast<int>(gbk.size()), "?", nullptr);
+    return gbk;
+}

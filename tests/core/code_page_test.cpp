@@ -37,4 +37,17 @@ TEST(GbkRule, PairsALeadByteWithATrailByteOnly) {
     EXPECT_FALSE(is_gbk_text("\x81\x7F"));
 }
 
+#ifdef _WIN32
+// The dialog layer's conversion for the wide functions, whatever the system's code page.
+TEST(CodePage, ConvertsGbkToAndFromUtf16) {
+    const std::string gbk = "\xD0\xD0\xC1\xD0\xCA\xBD 1/2\xA3\xAD\xA3\xB3\r\n"; // 行列式 1/2－３
+    const std::wstring utf16 = L"\u884C\u5217\u5F0F 1/2\uFF0D\uFF13\r\n";
+    EXPECT_EQ(gbk_to_utf16(gbk), utf16);
+    EXPECT_EQ(utf16_to_gbk(utf16), gbk);
+    EXPECT_EQ(utf16_to_gbk(L"a\U0001F600b\uD55C"), "a?b?"); // no GBK form, nor a look-alike
+    EXPECT_EQ(gbk_to_utf16(""), L"");
+    EXPECT_EQ(utf16_to_gbk(L""), "");
+}
+#endif
+
 } // namespace
