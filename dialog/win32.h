@@ -1,6 +1,7 @@
 // The handful of Windows user-interface names the calculators use. On Windows they come
-// from the platform's own headers; elsewhere they are declared here with the same values and
-// provided by one of this project's dialog layers (Qt, or headless for tests).
+// from the platform's own headers, and those that carry text from our Windows layer;
+// elsewhere they are declared here with the same values and provided by one of this project's
+// dialog layers (Qt, or headless for tests).
 //
 // What a dialog layer provides: the functions declared at the end of this file, and start-up
 // code that calls the program's WinMain as the C run-time does on Windows. DialogBoxParamA
@@ -16,6 +17,21 @@
 #include <windows.h>
 
 #include <commctrl.h> // after windows.h, whose types it uses
+
+// USER32's ANSI functions read and write texts in the system's code page, which is 936 only
+// where Windows runs in Chinese (PRC). The functions that carry the programs' GBK texts are
+// therefore our Windows layer's (dialog/windows): each converts with code page 936 and calls
+// USER32's wide function, so its windows are Unicode windows. The names the programs call
+// are mapped onto them here, as <windows.h> maps MessageBox onto MessageBoxA.
+namespace gbk_user32 {
+INT_PTR dialog_box_param(HINSTANCE instance, LPCSTR template_name, HWND owner,
+                         DLGPROC procedure, LPARAM init_param);
+UINT get_dlg_item_text(HWND dialog, int id, LPSTR buffer, int max_count);
+int message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+} // namespace gbk_user32
+#define DialogBoxParamA gbk_user32::dialog_box_param
+#define GetDlgItemTextA gbk_user32::get_dlg_item_text
+#define MessageBoxA gbk_user32::message_box
 #else
 #include <cstdint>
 

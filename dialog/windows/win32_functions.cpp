@@ -1,0 +1,41 @@
+// The Windows layer's dialog functions: the programs' GBK texts go to USER32's wide functions
+// as UTF-16 converted with code page 936, and edit boxes are read back the same way, so the
+// texts are right whatever the system's code page.
+#include "win32.h"
+
+#include "code_page.h"
+#include "dialog_rules.h"
+
+#include <string>
+
+namespace {
+
+std::wstring window_text(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+namespace gbk_user32 {
+
+INT_PTR dialog_box_param(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure,
+                         LPARAM init_param) {
+    if (is_int_resource(template_name))
+        return DialogBoxParamW(instance, reinterpret_cast<LPCWSTR>(template_name), owner, procedure,
+                               init_param);
+    return DialogBoxParamW(instance, gbk_to_utf16(template_name).c_str(), owner, procedure,
+                           init_param);
+}
+
+UINT get_dlg_item_text(HWND dialog, int id, LPSTR buffer, int max_count) {
+    return copy_item_text(utf16_to_gbk(window_text(GetDlgItem(dialog, id))), buffer, max_count);
+}
+
+int message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    return MessageBoxW(owner, gbk_to_utf16(text).c_str(), gbk_to_utf16(caption).c_str(), type);
+}
+
+} // namespace gbk_user32
