@@ -102,7 +102,6 @@ inline constexpr DWORD BS_TYPEMASK = 0x0000000F;
 inline constexpr DWORD ES_MULTILINE = 0x00000004;
 inline constexpr DWORD ES_AUTOVSCROLL = 0x00000040;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x00000080;
-inline constexpr DWORD ES_READONLY = 0x00000800;
 inline constexpr DWORD ES_WANTRETURN = 0x00001000;
 
 constexpr WORD LOWORD(UINT_PTR value) {

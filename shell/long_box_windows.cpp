@@ -1,7 +1,9 @@
 // The long box on Windows, and the choice between it and MessageBoxA.
 #include "long_box.h"
 
+#include "code_page.h"
 #include "dialog_rules.h"
+#include "text_view.h"
 
 #include <commctrl.h>
 
@@ -11,74 +13,67 @@
 namespace {
 
 struct BoxContent {
-    const char* text;       // as MessageBoxA would have shown it
-    std::string text_cr_lf; // line breaks as CR LF, as an edit box takes them
-    const char* caption;
+    const char* text;        // GBK, as MessageBoxA would have shown it
+    const char* caption;     // GBK
+    std::wstring text_cr_lf; // UTF-16, line breaks as CR LF, as an edit box gives them
 };
 
-std::string with_cr_lf(const char* text) {
-    std::string converted;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c == '\n' && (c == text || c[-1] != '\r'))
-            converted += '\r';
-        converted += *c;
+std::wstring with_cr_lf(const std::wstring& text) {
+    std::wstring converted;
+    converted.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r'))
+            converted += L'\r';
+        converted += text[i];
     }
     return converted;
 }
 
-// The text's size unwrapped, in the font selected into `dc`.
-SIZE text_extent(HDC dc, const std::string& text) {
-    RECT rect{0, 0, 0, 0};
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-SIZE text_extent_in_font(HFONT font, const std::string& text) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old_font = SelectObject(dc, font);
-    const SIZE size = text_extent(dc, text);
-    SelectObject(dc, old_font);
-    ReleaseDC(nullptr, dc);
-    return size;
+std::wstring text_view_class() {
+    return std::wstring(std::begin(long_box_text_class), std::end(long_box_text_class) - 1);
 }
 
 RECT work_area(HWND window) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
     return info.rcWork;
 }
 
 // MessageBoxA wraps a line wider than about five eighths of the screen and runs past the
-// screen's bottom with a text too tall; either way the rows of a matrix would be lost.
-bool fits_message_box(HWND owner, const std::string& text) {
-    NONCLIENTMETRICSA metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
-    const SIZE size = text_extent_in_font(font, text);
-    DeleteObject(font);
+// screen's bottom with a text too tall; either way the rows of a matrix would be lost. The
+// lines are measured with the font's character widths, and no further than the limit.
+bool fits_message_box(HWND owner, const std::wstring& text) {
     const RECT area = work_area(owner);
     const LONG room_for_caption_and_button = 160;
-    return size.cx <= (area.right - area.left) * 5 / 8 &&
-           size.cy <= area.bottom - area.top - room_for_caption_and_button;
+    const LONG widest = (area.right - area.left) * 5 / 8;
+    const LONG tallest = area.bottom - area.top - room_for_caption_and_button;
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    bool fits = false;
+    {
+        CharacterWidths width_of(font);
+        const auto lines = std::count(text.begin(), text.end(), L'\n') + 1;
+        fits = lines * width_of.line_height() <= tallest &&
+               width_of.widest_line(text, widest + 1) <= widest;
+    }
+    DeleteObject(font);
+    return fits;
 }
 
 // The OK button as MessageBoxA's own reads under the user's interface language.
-const char* ok_text() {
-    return message_box_ok_text(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE);
+std::wstring ok_text() {
+    return gbk_to_utf16(
+        message_box_ok_text(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE));
 }
 
-// Puts ANSI text on the clipboard as Unicode, so that it pastes the same whatever the
-// keyboard's language.
-void copy_to_clipboard(HWND owner, const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length) * sizeof(WCHAR));
+void copy_to_clipboard(HWND owner, const std::wstring& text) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
     if (memory == nullptr)
         return;
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, static_cast<LPWSTR>(GlobalLock(memory)),
-                        length);
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
     GlobalUnlock(memory);
     if (OpenClipboard(owner)) {
         EmptyClipboard();
@@ -90,15 +85,22 @@ void copy_to_clipboard(HWND owner, const std::string& text) {
         GlobalFree(memory);
 }
 
-bool has_selection(HWND edit) {
+bool has_selection(HWND view) {
     DWORD start = 0, end = 0;
-    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return start != end;
 }
 
-// Ctrl+C copies the whole box as MessageBoxA's box does, from the button or from the edit box
-// with nothing selected; a selection the edit box copies itself. Each control is subclassed
-// with its id and the box's content.
+std::wstring window_text(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Ctrl+C copies the whole box as MessageBoxA's box does, from the button or from the text with
+// nothing selected; a selection the text view copies itself. Each control is subclassed with
+// its id and the box's content.
 LRESULT CALLBACK copy_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                            DWORD_PTR data) {
     if (message == WM_NCDESTROY) // a subclass must be gone before its window is
@@ -108,41 +110,49 @@ LRESULT CALLBACK copy_proc(HWND control, UINT message, WPARAM wparam, LPARAM lpa
     if (!copy || (id == ID_LONG_BOX_TEXT && has_selection(control)))
         return DefSubclassProc(control, message, wparam, lparam);
     HWND box = GetParent(control);
-    char button[32];
-    GetDlgItemTextA(box, IDOK, button, sizeof button);
     const auto* content = reinterpret_cast<const BoxContent*>(data);
-    copy_to_clipboard(box,
-                      message_box_clipboard_text(content->caption, content->text, button, "\r\n"));
+    const std::string button = utf16_to_gbk(window_text(GetDlgItem(box, IDOK)));
+    copy_to_clipboard(box, gbk_to_utf16(message_box_clipboard_text(content->caption, content->text,
+                                                                   button, "\r\n")));
     return 0;
 }
 
-// The edit box fills the box above a row that holds OK at its right.
+// The long box's layout in pixels.
+struct Layout {
+    int margin, button_width, button_height;
+};
+
+Layout layout(HWND box) {
+    RECT units{long_box_margin, 0, long_box_button_width, long_box_button_height};
+    MapDialogRect(box, &units);
+    return {units.left, units.right, units.bottom};
+}
+
+// The text fills the box above a row that holds OK at its right.
 void lay_out(HWND box) {
     RECT client;
     GetClientRect(box, &client);
-    RECT units{7, 14, 50, 14}; // margin, button row, button width and height
-    MapDialogRect(box, &units);
-    const int margin = units.left;
-    const int button_width = units.right, button_height = units.bottom;
-    const int button_top = client.bottom - margin - button_height;
-    MoveWindow(GetDlgItem(box, IDOK), client.right - margin - button_width, button_top,
-               button_width, button_height, TRUE);
-    MoveWindow(GetDlgItem(box, ID_LONG_BOX_TEXT), margin, margin, client.right - 2 * margin,
-               std::max<int>(0, button_top - 2 * margin), TRUE);
+    const Layout pixels = layout(box);
+    const int button_top = client.bottom - pixels.margin - pixels.button_height;
+    MoveWindow(GetDlgItem(box, IDOK), client.right - pixels.margin - pixels.button_width,
+               button_top, pixels.button_width, pixels.button_height, TRUE);
+    MoveWindow(GetDlgItem(box, ID_LONG_BOX_TEXT), pixels.margin, pixels.margin,
+               client.right - 2 * pixels.margin, std::max<int>(0, button_top - 2 * pixels.margin),
+               TRUE);
 }
 
-// Large enough for the whole text where the screen allows, centred in its work area.
-void size_to_text(HWND box, const std::string& text) {
-    HWND edit = GetDlgItem(box, ID_LONG_BOX_TEXT);
-    const SIZE text_size =
-        text_extent_in_font(reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)), text);
-    RECT units{7, 14, 50, 14};
-    MapDialogRect(box, &units);
-    const int scroll_bars = GetSystemMetrics(SM_CXVSCROLL);
-    RECT wanted{0, 0, text_size.cx + 2 * units.left + scroll_bars + 8,
-                text_size.cy + 3 * units.left + units.bottom + scroll_bars + 8};
-    AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetWindowLongA(box, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(box, GWL_EXSTYLE)));
+// Large enough for the whole text where the screen allows, centred in its work area: the text
+// with the view's border and scroll bars, the margins and the button row.
+void size_to_text(HWND box) {
+    HWND view = GetDlgItem(box, ID_LONG_BOX_TEXT);
+    const SIZE text = text_view_text_size(view);
+    const Layout pixels = layout(box);
+    const int border = 2 * GetSystemMetrics(SM_CXBORDER);
+    RECT wanted{0, 0, text.cx + border + GetSystemMetrics(SM_CXVSCROLL) + 2 * pixels.margin,
+                text.cy + border + GetSystemMetrics(SM_CYHSCROLL) + 3 * pixels.margin +
+                    pixels.button_height};
+    AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(box, GWL_EXSTYLE)));
     const RECT area = work_area(box);
     const int width = std::min<int>(wanted.right - wanted.left, area.right - area.left);
     const int height = std::min<int>(wanted.bottom - wanted.top, area.bottom - area.top);
@@ -155,14 +165,13 @@ INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lpa
     switch (message) {
     case WM_INITDIALOG: {
         const auto* content = reinterpret_cast<const BoxContent*>(lparam);
-        SetWindowTextA(box, content->caption);
-        SetDlgItemTextA(box, IDOK, ok_text());
-        SendDlgItemMessageA(box, ID_LONG_BOX_TEXT, EM_SETLIMITTEXT, 0, 0);
-        SetDlgItemTextA(box, ID_LONG_BOX_TEXT, content->text_cr_lf.c_str());
+        SetWindowTextW(box, gbk_to_utf16(content->caption).c_str());
+        SetDlgItemTextW(box, IDOK, ok_text().c_str());
+        SetDlgItemTextW(box, ID_LONG_BOX_TEXT, content->text_cr_lf.c_str());
         for (const int control : {IDOK, ID_LONG_BOX_TEXT})
             SetWindowSubclass(GetDlgItem(box, control), copy_proc, control,
                               reinterpret_cast<DWORD_PTR>(content));
-        size_to_text(box, content->text_cr_lf);
+        size_to_text(box);
         lay_out(box);
         SetFocus(GetDlgItem(box, IDOK));
         return FALSE; // the focus is set
@@ -182,10 +191,12 @@ INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lpa
 } // namespace
 
 void show_box_that_fits(HWND owner, const char* text, const char* caption) {
-    const BoxContent content{text, with_cr_lf(text), caption};
-    if (fits_message_box(owner, content.text_cr_lf))
+    const BoxContent content{text, caption, with_cr_lf(gbk_to_utf16(text))};
+    if (fits_message_box(owner, content.text_cr_lf)) {
         MessageBoxA(owner, text, caption, MB_OK);
-    else
-        DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_LONG_BOX), owner,
-                        long_box_proc, reinterpret_cast<LPARAM>(&content));
+        return;
+    }
+    register_text_view(text_view_class().c_str());
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_LONG_BOX), owner, long_box_proc,
+                    reinterpret_cast<LPARAM>(&content));
 }
