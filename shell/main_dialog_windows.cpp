@@ -1,12 +1,49 @@
 // What the main dialog needs on Windows beyond the dialog manager: Ctrl+Enter in an edit box
-// presses Calculate, and the window shows the program's icon.
+// presses Calculate, a paste goes through the paste rule, and the window shows the program's
+// icon.
 #include "main_dialog_windows.h"
 
+#include "code_page.h"
+#include "dialog_rules.h"
 #include "program.h"
 
 #include <commctrl.h>
 
+#include <string>
+
 namespace {
+
+std::wstring clipboard_text(HWND window) {
+    std::wstring text;
+    if (!OpenClipboard(window))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = characters;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Whether anything but blanks follows what the paste replaces.
+bool text_follows_selection(HWND edit) {
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    return text.find_first_not_of(L" \t\r\n\u3000", end) != std::wstring::npos;
+}
+
+// What the clipboard holds, as the paste rule makes it: a copied box gives its text alone, and
+// line breaks that would end the edit box's text, reading as a row of zeros, are dropped.
+void paste(HWND edit) {
+    const std::string text =
+        pasted_text(utf16_to_gbk(clipboard_text(edit)), text_follows_selection(edit));
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(gbk_to_utf16(text).c_str()));
+}
 
 // Ctrl+Enter would break the line, as Enter does in these boxes; it calculates instead, and
 // the line feed character it also types is dropped.
@@ -21,6 +58,10 @@ LRESULT CALLBACK edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam
     }
     if (control && message == WM_CHAR && wparam == '\n')
         return 0;
+    if (message == WM_PASTE) {
+        paste(edit);
+        return 0;
+    }
     return DefSubclassProc(edit, message, wparam, lparam);
 }
 
