@@ -1,6 +1,7 @@
 // The long box on Windows, and the choice between it and MessageBoxA.
 #include "long_box.h"
 
+#include "clipboard.h"
 #include "code_page.h"
 #include "dialog_rules.h"
 #include "text_view.h"
@@ -69,22 +70,6 @@ std::wstring ok_text() {
         message_box_ok_text(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE));
 }
 
-void copy_to_clipboard(HWND owner, const std::wstring& text) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    if (memory == nullptr)
-        return;
-    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-    GlobalUnlock(memory);
-    if (OpenClipboard(owner)) {
-        EmptyClipboard();
-        if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr)
-            memory = nullptr; // the clipboard owns it now
-        CloseClipboard();
-    }
-    if (memory != nullptr)
-        GlobalFree(memory);
-}
-
 bool has_selection(HWND view) {
     DWORD start = 0, end = 0;
     SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -112,8 +97,8 @@ LRESULT CALLBACK copy_proc(HWND control, UINT message, WPARAM wparam, LPARAM lpa
     HWND box = GetParent(control);
     const auto* content = reinterpret_cast<const BoxContent*>(data);
     const std::string button = utf16_to_gbk(window_text(GetDlgItem(box, IDOK)));
-    copy_to_clipboard(box, gbk_to_utf16(message_box_clipboard_text(content->caption, content->text,
-                                                                   button, "\r\n")));
+    set_clipboard_text(box, gbk_to_utf16(message_box_clipboard_text(content->caption, content->text,
+                                                                    button, "\r\n")));
     return 0;
 }
 

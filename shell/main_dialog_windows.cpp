@@ -3,6 +3,7 @@
 // icon.
 #include "main_dialog_windows.h"
 
+#include "clipboard.h"
 #include "code_page.h"
 #include "dialog_rules.h"
 #include "program.h"
@@ -12,20 +13,6 @@
 #include <string>
 
 namespace {
-
-std::wstring clipboard_text(HWND window) {
-    std::wstring text;
-    if (!OpenClipboard(window))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = characters;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // Whether anything but blanks follows what the paste replaces.
 bool text_follows_selection(HWND edit) {

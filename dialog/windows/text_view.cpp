@@ -1,5 +1,7 @@
 #include "text_view.h"
 
+#include "clipboard.h"
+
 #include <windowsx.h>
 
 #include <algorithm>
@@ -214,21 +216,8 @@ std::wstring View::selected_text() const {
 
 void View::copy_selection() const {
     const std::wstring text = selected_text();
-    if (text.empty())
-        return;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    if (memory == nullptr)
-        return;
-    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-    GlobalUnlock(memory);
-    if (OpenClipboard(window_)) {
-        EmptyClipboard();
-        if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr)
-            memory = nullptr; // the clipboard owns it now
-        CloseClipboard();
-    }
-    if (memory != nullptr)
-        GlobalFree(memory);
+    if (!text.empty())
+        set_clipboard_text(window_, text);
 }
 
 // Only the lines in sight, and of each only the characters in sight, are drawn: before the
