@@ -141,8 +141,35 @@ check_long_box_copy() { # box, its text with CR LF line breaks but not the last 
   expect_clipboard "Ctrl+C on the long box's first line" "$(escaped "${text%%$'\n'*}")"
 }
 
-# Runs one program: "$@" are xdotool steps for the dialog ("key ...", "type TEXT",
-# "click X Y W H"), then the expected text of the result box.
+# Steps in a dialog: "key ...", "type TEXT", "click X Y W H" (a control, in dialog units),
+# "paste TEXT" (through the clipboard, with Ctrl+V) or "run COMMAND ARGUMENTS...".
+do_actions() { # dialog, dialog width, dialog height, steps...
+  local dialog=$1 dialog_width=$2 dialog_height=$3 action words
+  shift 3
+  for action in "$@"; do
+    read -ra words <<<"$action"
+    case ${words[0]} in
+    key) xdo key --delay 50 "${words[@]:1}" ;;
+    type) xdo type --delay 30 "${action#type }" ;;
+    click) click_control "$dialog" "$dialog_width" "$dialog_height" "${words[@]:1}" ;;
+    paste) paste_text "${action#paste }" ;;
+    run) "${words[@]:1}" ;;
+    esac
+  done
+}
+
+# Puts the text on the X clipboard, which Wine hands to the program, and presses Ctrl+V.
+paste_text() { # text
+  printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  local xclip=$!
+  sleep 0.5
+  xdo key --delay 50 ctrl+v
+  sleep 0.5
+  kill "$xclip" 2>/dev/null || true
+}
+
+# Runs one program: "$@" are steps for the dialog (do_actions), then the expected text of the
+# result box.
 try_program() { # program, caption, dialog width, dialog height, expected box text, steps...
   local program=$1 caption=$2 dialog_width=$3 dialog_height=$4 expected=$5
   shift 5
@@ -159,15 +186,7 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   xdo windowfocus --sync "$warning" key Return
   dialog=$(wait_for_window "^$caption\$")
   xdo windowfocus --sync "$dialog"
-  local action words
-  for action in "$@"; do
-    read -ra words <<<"$action"
-    case ${words[0]} in
-    key) xdo key --delay 50 "${words[@]:1}" ;;
-    type) xdo type --delay 30 "${action#type }" ;;
-    click) click_control "$dialog" "$dialog_width" "$dialog_height" "${words[@]:1}" ;;
-    esac
-  done
+  do_actions "$dialog" "$dialog_width" "$dialog_height" "$@"
   box=$(wait_for_window '^计算完毕$')
   sleep 1 # let the box paint before the screenshot
   local X Y WIDTH HEIGHT
@@ -222,7 +241,7 @@ try_program rankcalc '矩阵求秩v1.0' 276 161 "$("$fracmat" rank <<<"$matrix")
   "click 206 88 34 11" "key Tab Tab" "type $matrix" "key shift+Tab space"
 
 # The inverse of the 10 x 10 Hilbert matrix is too wide for MessageBoxA's box: it comes in the
-# long box, an edit box with CR LF line breaks, which must stay on the screen.
+# long box, whose text has CR LF line breaks as an edit box's, which must stay on the screen.
 matrix=$(for r in $(seq 10); do
   for c in $(seq 10); do printf '1/%d ' $((r + c - 1)); done
   echo
@@ -302,5 +321,158 @@ try_fracmat() {
   done
 }
 try_fracmat
+
+# How fast a long result comes: the inverse of a 20 x 20 matrix of 5-digit fractions, about a
+# megabyte of text, in the long box. window_texts.exe presses Ctrl+Enter and times the box until
+# it is drawn, then WM_GETTEXT of its whole text and Ctrl+C in it. Printed, not checked.
+time_long_box() {
+  step 300 windows/wine-run.sh "$window_texts" time-long-box | tr -d '\r' | sed 's/^/  /'
+}
+try_long_box_times() {
+  local matrix bytes
+  matrix=$(awk 'BEGIN { srand(7); for (r = 0; r < 20; ++r) { line = "";
+    for (c = 0; c < 20; ++c) line = line sprintf("%s%d/%d", c ? " " : "",
+      10000 + int(rand() * 90000), 10000 + int(rand() * 90000)); print line } }')
+  bytes=$("$fracmat" inv <<<"$matrix" | wc -c)
+  echo "== a long box's times: the inverse of a 20 x 20 matrix of 5-digit fractions, $bytes bytes"
+  mkdir -p "$shots/long"
+  shots=$shots/long try_program invcalc '逆矩阵计算器v1.0' 231 158 \
+    "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "key Tab" "paste $matrix" "run time_long_box"
+}
+try_long_box_times
+
+# A copied result pastes as a matrix: invcalc's inverse, copied from its box and pasted into
+# detcalc, gives the determinant of the inverse. Wine's own message box copies nothing on
+# Ctrl+C, so the clipboard gets what Windows' box copies: caption, text and button, each after
+# a dashed line, and a line break at the end (Wine turns the line feeds into CR LF).
+try_paste_of_a_copied_box() {
+  local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' inverse dashes='---------------------------'
+  inverse=$("$fracmat" inv <<<"$matrix")
+  mkdir -p "$shots/paste"
+  shots=$shots/paste try_program invcalc '逆矩阵计算器v1.0' 231 158 "$inverse" \
+    "key Tab" "type $matrix" "key shift+Tab space"
+  local copy="$dashes"$'\n计算完毕\n'"$dashes"$'\n'"$inverse"
+  copy+=$'\n'"$dashes"$'\n确定   \n'"$dashes"$'\n'
+  shots=$shots/paste try_program detcalc '分数列式计算器v1.1' 205 135 '行列式的值为 -6/217' \
+    "key Tab" "paste $copy" "key ctrl+Return"
+}
+try_paste_of_a_copied_box
+
+# The texts under system languages other than Chinese, whose ANSI code page is not 936: each
+# program's warning box, dialog labels, a refusal box and a result box, read back as UTF-16
+# through window_texts.exe and compared with the programs' texts. Windows are found as the
+# newest on screen, not by their names, so that wrong texts are reported, not waited for.
+visible_windows() {
+  xdotool search --onlyvisible --name '' 2>/dev/null | sort || true
+}
+
+new_window() { # the windows on screen before
+  local window
+  for _ in $(seq 300); do
+    window=$(comm -13 <(echo "$1") <(visible_windows) | tail -n 1)
+    [[ -n "$window" ]] && { echo "$window"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+locale_faults=0
+expect_window() { # what, caption, text of its children as window_texts writes them
+  local texts
+  texts=$(step 60 windows/wine-run.sh "$window_texts" | tr -d '\r')
+  if grep "^$2"$'\t' <<<"$texts" | grep -qF -- $'\t'"$3"; then
+    echo "  $1: right"
+  else
+    printf '  %s: wrong; expected "%s" with "%s", on screen:\n%s\n' "$1" "$2" "$3" "$texts"
+    locale_faults=$((locale_faults + 1))
+  fi
+}
+
+# One program in one locale. The steps (do_actions) that bring the refusal box come first, then
+# "then" and the steps that bring the result box.
+try_texts() { # program, dialog width, height, warning text, dialog caption, the dialog's texts,
+  #             refusal caption, refusal text, result text, steps..., then, steps...
+  local program=$1 width=$2 height=$3 status_file="$work/$1.status"
+  local warning_text=$4 caption=$5 labels=$6 refusal_caption=$7 refusal=$8 result=$9
+  shift 9
+  local refusal_steps=() result_steps=()
+  while (($# > 0)) && [[ "$1" != then ]]; do
+    refusal_steps+=("$1")
+    shift
+  done
+  result_steps=("${@:2}")
+  echo " $program"
+  rm -f "$status_file"
+  local before
+  before=$(visible_windows)
+  (
+    windows/wine-run.sh "$unpacked/$name/$program.exe" >/dev/null 2>&1
+    echo $? >"$status_file"
+  ) &
+  local runner=$! warning dialog box
+  warning=$(new_window "$before") || { echo "  no warning box" && return 1; }
+  sleep 0.5
+  expect_window "warning box" 使用说明 "$warning_text"
+  xdo windowfocus --sync "$warning" key Return
+  dialog=$(new_window "$(sort <<<"$before"$'\n'"$warning")") || { echo "  no dialog" && return 1; }
+  sleep 0.5
+  expect_window "dialog" "$caption" "$labels"
+  xdo windowfocus --sync "$dialog"
+  before=$(visible_windows)
+  do_actions "$dialog" "$width" "$height" "${refusal_steps[@]}"
+  box=$(new_window "$before") || { echo "  no refusal box" && return 1; }
+  sleep 0.5
+  expect_window "refusal box" "$refusal_caption" "$refusal"
+  xdo windowfocus --sync "$box" key Return
+  xdo windowfocus --sync "$dialog"
+  before=$(visible_windows)
+  do_actions "$dialog" "$width" "$height" "${result_steps[@]}"
+  box=$(new_window "$before") || { echo "  no result box" && return 1; }
+  sleep 0.5
+  expect_window "result box" 计算完毕 "$(escaped "$result")"
+  step 60 import -window root "$shots/$program-${FRACMAT_WINE_LOCALE%%.*}.png"
+  xdo windowfocus --sync "$box" key Return
+  xdo windowfocus --sync "$dialog" key alt+F4
+  step 60 bash -c "while kill -0 $runner 2>/dev/null; do sleep 0.2; done"
+  [[ "$(cat "$status_file")" == 0 ]] || { echo "  exit code $(cat "$status_file")" && return 1; }
+}
+
+try_texts_in_locale() { # locale, as LC_ALL names it
+  echo "== the programs' texts under Wine with LC_ALL=$1"
+  local lang=${1%%.*}
+  if ! locale -a | grep -qix "$lang.utf8"; then
+    step 300 localedef -i "$lang" -f UTF-8 "$lang.UTF-8"
+  fi
+  local FRACMAT_WINE_LOCALE=$1
+  export FRACMAT_WINE_LOCALE
+  local warning='输入完最后一行后请不要换行，否则会计算错误!!' all='key ctrl+Home ctrl+shift+End'
+  local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
+  local full_width=$'１ ２\n３ ４' rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
+  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'计算\t\t输入行列式\t使用说明' \
+    Error 分母不能为0 "$("$fracmat" det <<<"$full_width")" \
+    "key Tab" "type 1/0" "key ctrl+Return" then "$all" "paste $full_width" "key ctrl+Return" ||
+    locale_faults=$((locale_faults + 1))
+  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'计算\t输入原矩阵\t\t使用说明' \
+    'False !' '该矩阵的值为0,不存在逆矩阵!' "$("$fracmat" inv <<<"$matrix")" \
+    "key Tab" "type "$'1 2\n2 4' "key ctrl+Return" then "$all" "type $matrix" "key ctrl+Return" ||
+    locale_faults=$((locale_faults + 1))
+  try_texts matops 328 192 "$warning" 矩阵基本运算器v1.0 \
+    $'计算\t矩阵2\t\t\t矩阵1\t加法\t减法\t数乘\t乘法' Error 请选择计算方式 \
+    "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
+    "key Tab" "type $right" "key Tab" "type $left" "key ctrl+Return" \
+    then "click 149 92 29 8" "click 25 36 110 105" "key ctrl+Return" ||
+    locale_faults=$((locale_faults + 1))
+  try_texts rankcalc 276 161 '输完最后一行请不要换行，否则会计算错误!!' 矩阵求秩v1.0 \
+    $'计算\t输入矩阵\t\t秩\t特征值' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
+    "key Tab" "type $rank_matrix" "key ctrl+Return" \
+    then "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
+    locale_faults=$((locale_faults + 1))
+}
+try_texts_in_locale en_US.UTF-8
+try_texts_in_locale ja_JP.UTF-8
+if ((locale_faults > 0)); then
+  echo "$locale_faults faults in the programs' texts under other system languages" >&2
+  exit 1
+fi
 
 echo "== all programs tried out under Wine; screenshots in $shots"
