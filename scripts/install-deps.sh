@@ -12,10 +12,13 @@ for name in "$@"; do
 done
 [[ $# -gt 0 ]] || lists=("$here"/packages/*.txt)
 wanted=$(grep -hv '^\s*#' "${lists[@]}" | awk 'NF {print $1}' | sort -u)
+# What is installed, and what installed packages provide: a Node.js from elsewhere that brings
+# its own npm provides npm and conflicts with Debian's.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package} ${Provides}\n' |
+  awk '$1 == "ii" { $1 = ""; gsub(/\([^)]*\)|,/, ""); print }' | tr ' ' '\n' | sed 's/:.*//' | sort -u)
 missing=()
 for package in $wanted; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  grep -qxF "$package" <<<"$installed" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

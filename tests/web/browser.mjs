@@ -4,6 +4,7 @@ import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -38,7 +39,7 @@ function serve(folder) {
 
 // The site folder comes from FRACMAT_WEB_SITE, default build/web/site.
 export async function startBrowser() {
-  const folder = normalize(process.env.FRACMAT_WEB_SITE || join(import.meta.dirname, '../../build/web/site'));
+  const folder = normalize(process.env.FRACMAT_WEB_SITE || fileURLToPath(new URL('../../build/web/site', import.meta.url)));
   const server = await serve(folder);
   const profile = mkdtempSync(join(tmpdir(), 'fracmat-chromium-'));
   const browser = await puppeteer.launch({

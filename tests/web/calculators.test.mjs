@@ -7,13 +7,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import {
   boxes, control, dismissBox, dismissWarning, openCalculator, randomMatrixText, setEditText,
   startBrowser,
 } from './browser.mjs';
 
-const fracmatPath = process.env.FRACMAT || join(import.meta.dirname, '../../build/release/bin/fracmat');
+const fracmatPath = process.env.FRACMAT || fileURLToPath(new URL('../../build/release/bin/fracmat', import.meta.url));
 const scratch = mkdtempSync(join(tmpdir(), 'fracmat-web-'));
 
 // What fracmat prints for the matrices: the box's text, with a line feed at its end; a refusal

@@ -5,9 +5,10 @@
 //                                                FRACMAT_WEB_SITE, default build/web/site)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { dismissWarning, openCalculator, setEditText, startBrowser } from './browser.mjs';
 
-const folder = process.argv[2] || join(import.meta.dirname, '../../docs/web');
+const folder = process.argv[2] || fileURLToPath(new URL('../../docs/web', import.meta.url));
 mkdirSync(folder, { recursive: true });
 const session = await startBrowser();
 
