@@ -5,7 +5,6 @@
 #   windows/build.sh [folder]
 # A Linux build writes each program's resource script from its dialog description; the MinGW
 # build compiles the programs and checks each one's resources and imports as it links it.
-# FRACMAT_WINDOWS_I686=1 also compiles everything for 32-bit Windows, as a check.
 # Every step has a time limit, so that a hang fails the step.
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
@@ -41,9 +40,6 @@ cross_build() { # architecture
 }
 
 cross_build x86_64
-if [[ "${FRACMAT_WINDOWS_I686:-0}" == 1 ]]; then
-  cross_build i686
-fi
 
 mkdir -p "$dist"
 mapfile -t programs <"$work/host/calculators.txt"

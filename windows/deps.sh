@@ -4,7 +4,7 @@
 # (Debian ships no MinGW build of GMP), and GoogleTest from Debian's googletest sources.
 # A prefix that is already complete is kept.
 #
-#   windows/deps.sh <x86_64|i686> <prefix>
+#   windows/deps.sh x86_64 <prefix>
 set -Eeuo pipefail
 arch=$1
 prefix=$(realpath -m "$2")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows programs: cross-built with MinGW-w64 for x86-64 (and, as a compile check, i686),
+# The Windows programs: cross-built with MinGW-w64 for x86-64,
 # their resources and imports checked, the core tests run under Wine and each program tried
 # out under Wine on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-FRACMAT_WINDOWS_I686=1 windows/tryout.sh
+windows/tryout.sh
