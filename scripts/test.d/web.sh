@@ -14,3 +14,26 @@ if [[ ! -x build/release/bin/fracmat ]]; then
 fi
 (cd tests/web && timeout 600 npm ci --no-audit --no-fund)
 timeout 1200 node --test --test-reporter=tap tests/web/calculators.test.mjs
+
+# The core's tests and the engine's agreement with the reference, compiled to WebAssembly in a
+# build of their own (GMP from the pages' build, GoogleTest from Debian's sources) and run
+# under Node (plain: the flag emcmake would add is gone from Node 20).
+export NODE_PATH=/usr/share/nodejs
+web=build/web
+if [[ ! -f $web/googletest/.complete ]]; then
+  rm -rf "$web/googletest" "$web/googletest-build"
+  timeout 600 emcmake cmake -S /usr/src/googletest -B "$web/googletest-build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/$web/googletest" \
+    -Dgtest_disable_pthreads=ON >/dev/null
+  timeout 1200 cmake --build "$web/googletest-build" >/dev/null
+  timeout 300 cmake --install "$web/googletest-build" >/dev/null
+  touch "$web/googletest/.complete"
+fi
+PKG_CONFIG_LIBDIR="$PWD/$web/gmp/lib/pkgconfig" PKG_CONFIG_PATH="" timeout 600 emcmake cmake \
+  -S . -B "$web/tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFRACMAT_WERROR=ON \
+  -DFRACMAT_QT=OFF -DFRACMAT_BENCHMARKS=OFF \
+  -DCMAKE_FIND_ROOT_PATH="$PWD/$web/gmp;$PWD/$web/googletest" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+timeout 3600 cmake --build "$web/tests" --target core_tests reference_tests
+# The code page tests stay on Linux and Windows: the pages convert GBK in the browser.
+timeout 1800 ctest --test-dir "$web/tests" --output-on-failure -j 2 -E "^CodePage\\."
