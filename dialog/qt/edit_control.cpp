@@ -1,7 +1,10 @@
 #include "edit_control.h"
 
+#include "dialog_rules.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 
 EditControl::EditControl(const QString& text, QWidget* dialog) : QPlainTextEdit(text, dialog) {}
 
@@ -12,10 +15,14 @@ bool EditControl::canInsertFromMimeData(const QMimeData* source) const {
 void EditControl::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source))
         return;
-    const QString text = source->text();
+    QTextCursor cursor = textCursor();
+    const bool text_follows =
+        !toPlainText().mid(cursor.selectionEnd()).trimmed().isEmpty(); // blanks read as nothing
+    const QString text =
+        QString::fromStdString(pasted_text(source->text().toStdString(), text_follows));
     if (text.isEmpty())
         return;
-    textCursor().insertText(text);
+    cursor.insertText(text);
     ensureCursorVisible();
 }
 

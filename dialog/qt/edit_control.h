@@ -9,7 +9,8 @@ class EditControl : public QPlainTextEdit {
 
   protected:
     // Only text is pasted, and a clipboard or selection with nothing in it pastes nothing;
-    // Qt's own paste falls over on an empty one in some releases.
+    // Qt's own paste falls over on an empty one in some releases. A copied message box pastes
+    // as its text alone, and a paste that ends the matrix leaves no final line break.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     // Ctrl+Enter goes to the dialog, which presses its default button; Enter still breaks

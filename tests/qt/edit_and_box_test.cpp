@@ -121,6 +121,32 @@ class EditAndBoxTest : public QObject {
         });
     }
 
+    // A final line break reads as a row of zeros: a paste drops its own where nothing but
+    // blanks follows, and keeps those that lead into more of the matrix.
+    void a_paste_keeps_its_final_line_breaks_only_before_more_text() {
+        ScriptedUser user;
+        QString text;
+        user.on_dialog = [&](TemplateDialog& dialog) {
+            QPlainTextEdit* edit = edit_of(dialog);
+            edit->setFocus();
+            const auto paste = [&](const char* pasted) {
+                QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            };
+            QTest::keyClicks(edit, QStringLiteral("1 2"));
+            paste("\n3 4\r\n\n");
+            QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+            paste("5 6\n");
+            QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(edit, QStringLiteral("  "));
+            QTest::keyClick(edit, Qt::Key_Left);
+            paste("\n7 8\n");
+            text = edit->toPlainText();
+        };
+        run_song_dialog();
+        QCOMPARE(text, QStringLiteral("5 6\n1 2\n3 4 \n7 8 "));
+    }
+
     // A middle click pastes the primary selection where the window system has one (X11).
     void a_middle_click_pastes_only_a_selection_that_holds_text() {
         if (!QApplication::clipboard()->supportsSelection())

@@ -10,6 +10,8 @@
 #include "scripted_user.h"
 #include "shell.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <cstring>
@@ -60,6 +62,40 @@ class ProgramWindowTest : public QObject {
         QVERIFY(dialog_seen);
         QCOMPARE(user.boxes().front().caption, QStringLiteral("使用说明"));
         QCOMPARE(user.boxes().front().owner, nullptr);
+    }
+
+    // A student checks an inverse: Ctrl+C in invcalc's result box, Ctrl+V into detcalc. The
+    // box's copy (dashed lines, caption, button) pastes as the matrix alone.
+    void a_result_copied_from_one_calculator_pastes_as_a_matrix_into_another() {
+        {
+            ScriptedUser inverting;
+            inverting.on_dialog = [](TemplateDialog& dialog) {
+                QWidget* edit = dialog.control(ID_MATRIX_EDIT);
+                edit->setFocus();
+                QTest::keyClicks(edit, QStringLiteral("1/2 2 0"));
+                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::keyClicks(edit, QStringLiteral("3 -4 1"));
+                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::keyClicks(edit, QStringLiteral("2 1/3 5"));
+                click_through_window(dialog, ID_CALCULATE);
+            };
+            inverting.while_box_open = [](MessageBoxWindow& box) {
+                QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            };
+            QCOMPARE(run_calculator(nullptr, invcalc::program), 0);
+            QCOMPARE(inverting.boxes().size(), std::size_t{2});
+            QVERIFY(QApplication::clipboard()->text().contains(inverting.boxes()[1].text));
+        }
+        ScriptedUser checking;
+        checking.on_dialog = [](TemplateDialog& dialog) {
+            QWidget* edit = dialog.control(ID_MATRIX_EDIT);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            click_through_window(dialog, ID_CALCULATE);
+        };
+        QCOMPARE(run_calculator(nullptr, detcalc::program), 0);
+        QCOMPARE(checking.boxes().size(), std::size_t{2});
+        QCOMPARE(checking.boxes()[1].text, QStringLiteral("行列式的值为 -6/217"));
     }
 };
 
