@@ -16,4 +16,12 @@ class EditControl : public QPlainTextEdit {
     // Ctrl+Enter goes to the dialog, which presses its default button; Enter still breaks
     // the line.
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // Qt's layout keeps the widest line's width until that very line is laid out again, so
+    // deleting the wide last rows left a scroll range into blank space; it is taken from the
+    // lines that are left whenever lines go.
+    void forget_removed_widths();
+
+    int block_count_ = 1;
 };

@@ -167,6 +167,88 @@ class EditAndBoxTest : public QObject {
         });
     }
 
+    // The edit box scrolls sideways as far as its widest line and no further, however the
+    // wide row went: a matrix replaced by a shorter one, or the wide rows deleted, leave
+    // nothing to scroll to; deleting short rows keeps the range.
+    void the_sideways_scroll_follows_the_widest_line_left() {
+        const struct {
+            const char* name;
+            std::function<void(QPlainTextEdit*)> edit_rows;
+            bool wide_row_left;
+        } cases[] = {
+            {"replaced by typing",
+             [](QPlainTextEdit* edit) {
+                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(edit, QStringLiteral("1 2"));
+                 QTest::keyClick(edit, Qt::Key_Return);
+                 QTest::keyClicks(edit, QStringLiteral("3 4"));
+             },
+             false},
+            {"replaced by a paste",
+             [](QPlainTextEdit* edit) {
+                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                 QApplication::clipboard()->setText(QStringLiteral("1 2\n3 4"));
+                 QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+             },
+             false},
+            {"wide row deleted",
+             [](QPlainTextEdit* edit) {
+                 QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+                 QTest::keyClick(edit, Qt::Key_Up);
+                 QTest::keyClick(edit, Qt::Key_End);
+                 QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier);
+                 QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+                 QTest::keyClick(edit, Qt::Key_Delete);
+             },
+             false},
+            {"wide last rows deleted",
+             [](QPlainTextEdit* edit) {
+                 QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+                 QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier);
+                 QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier);
+                 QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+                 QTest::keyClick(edit, Qt::Key_Delete);
+             },
+             false},
+            {"rows typed over",
+             [](QPlainTextEdit* edit) {
+                 QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+                 QTest::keyClick(edit, Qt::Key_Down);
+                 QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+                 QTest::keyClicks(edit, QStringLiteral("3 4"));
+             },
+             false},
+            {"short rows deleted",
+             [](QPlainTextEdit* edit) {
+                 QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+                 QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+                 QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+                 QTest::keyClick(edit, Qt::Key_Delete);
+             },
+             true},
+        };
+        for (const auto& c : cases) {
+            ScriptedUser user;
+            int range_before = 0;
+            int range_after = -1;
+            user.on_dialog = [&](TemplateDialog& dialog) {
+                QPlainTextEdit* edit = edit_of(dialog);
+                edit->setFocus();
+                // Short rows, then the wide row, then one more.
+                QApplication::clipboard()->setText(QStringLiteral("5 6\n").repeated(4) +
+                                                   wide_matrix_text().section(u'\n', 0, 0) +
+                                                   QStringLiteral("\n7 8"));
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                range_before = edit->horizontalScrollBar()->maximum();
+                c.edit_rows(edit);
+                range_after = edit->horizontalScrollBar()->maximum();
+            };
+            run_song_dialog();
+            QVERIFY2(range_before > 0, c.name);
+            QVERIFY2(range_after == (c.wide_row_left ? range_before : 0), c.name);
+        }
+    }
+
     void ctrl_enter_presses_the_default_button_and_enter_breaks_the_line() {
         ScriptedUser user;
         QString text;
