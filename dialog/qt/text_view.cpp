@@ -85,7 +85,14 @@ QString TextView::selected_text() const {
 void TextView::select_all() {
     anchor_ = {};
     cursor_ = {lines_.size() - 1, lines_.back().size()};
+    offer_selection();
     viewport()->update();
+}
+
+void TextView::offer_selection() const {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (anchor_ != cursor_ && clipboard->supportsSelection())
+        clipboard->setText(selected_text(), QClipboard::Selection);
 }
 
 void TextView::update_scroll_bars() {
@@ -178,6 +185,39 @@ void TextView::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) == 0)
         return;
     cursor_ = position_at(event->position().toPoint());
+    viewport()->update();
+}
+
+void TextView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        offer_selection();
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+// The word under the pointer, or the blanks there: a result's words are its numbers.
+void TextView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    const Position at = position_at(event->position().toPoint());
+    const QString& line = lines_[at.line];
+    if (line.isEmpty())
+        return;
+    // The character the pointer is on: the one after the nearest boundary, or before it at
+    // the end of a word.
+    qsizetype on = std::min(at.column, line.size() - 1);
+    if (on > 0 && line[on].isSpace() && !line[on - 1].isSpace())
+        --on;
+    const bool blank = line[on].isSpace();
+    qsizetype first = on, last = on + 1;
+    while (first > 0 && line[first - 1].isSpace() == blank)
+        --first;
+    while (last < line.size() && line[last].isSpace() == blank)
+        ++last;
+    anchor_ = {at.line, first};
+    cursor_ = {at.line, last};
+    offer_selection();
     viewport()->update();
 }
 

@@ -2,7 +2,9 @@
 // line, the view scrolls both ways, and only what is in sight is drawn. Qt's text widgets lay
 // out every line they may show in full, which takes most of a second for a megabyte of long
 // lines; here a line's glyph positions are sums of cached character widths.
-// Text can be selected with the mouse or Ctrl+A and copied with Ctrl+C.
+// Text can be selected with the mouse (a double click takes a word: a number, or a run of
+// text between blanks) or Ctrl+A and copied with Ctrl+C; where the window system has a primary
+// selection (X11), what is selected becomes it, for a middle click to paste.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -27,6 +29,8 @@ class TextView : public QAbstractScrollArea {
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -37,6 +41,7 @@ class TextView : public QAbstractScrollArea {
     };
 
     void update_scroll_bars();
+    void offer_selection() const;
     Position position_at(QPoint point) const;
     // The selected columns of a line, as [first, last).
     std::pair<qsizetype, qsizetype> selected_columns(qsizetype line) const;

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <span>
@@ -44,6 +45,15 @@ QString wide_matrix_text() {
         text += u'\n';
     }
     return text;
+}
+
+// A point in a box's text: on `line`, just past the characters `before`.
+QPoint point_in_text(const TextView& view, int line, const QString& before) {
+    const QFontMetricsF metrics(view.font());
+    const int margin = 4;
+    const int height = QFontMetrics(view.font()).lineSpacing();
+    return {margin + int(std::ceil(metrics.horizontalAdvance(before))) + 1,
+            margin + line * height + height / 2};
 }
 
 struct PasteCase {
@@ -303,6 +313,61 @@ class EditAndBoxTest : public QObject {
              {"矩阵有误", "分母不能为0", "请选择计算方式", "矩阵不能超过20行20列"})
             MessageBoxA(nullptr, gbk(text).c_str(), "Error", MB_OK);
         QCOMPARE(user.boxes().size(), std::size_t{4});
+    }
+
+    // A double click in a box's text selects the word there: a number, whatever its sign and
+    // solidus, or a run of text between blanks.
+    void a_double_click_in_a_box_selects_a_word() {
+        const struct {
+            const char* text;
+            int line;
+            QString before; // what lies before the click, on its line
+            QString word;
+        } cases[] = {
+            {"行列式的值为 -6/217", 0, QStringLiteral("行列式的值为 -6/2"),
+             QStringLiteral("-6/217")},
+            {"行列式的值为 -6/217", 0, QStringLiteral("行"), QStringLiteral("行列式的值为")},
+            {"1/2 -3\n-7/4 5", 1, QStringLiteral("-7"), QStringLiteral("-7/4")},
+            {"1/2 -3\n-7/4 5", 0, QStringLiteral("1/2 -"), QStringLiteral("-3")},
+        };
+        for (const auto& c : cases) {
+            ScriptedUser user;
+            QString copied;
+            user.while_box_open = [&](MessageBoxWindow& box) {
+                TextView* view = box.text_view();
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                                   point_in_text(*view, c.line, c.before));
+                QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+                copied = QApplication::clipboard()->text();
+            };
+            MessageBoxA(nullptr, gbk(c.text).c_str(), gbk("计算完毕").c_str(), MB_OK);
+            QCOMPARE(copied, c.word);
+        }
+    }
+
+    // Text selected in a box with the mouse becomes the primary selection where the window
+    // system has one (X11): a middle click in an edit box pastes it.
+    void a_selection_in_a_box_is_pasted_by_a_middle_click() {
+        if (!QApplication::clipboard()->supportsSelection())
+            QSKIP("no primary selection on this platform");
+        ScriptedUser user;
+        user.while_box_open = [&](MessageBoxWindow& box) {
+            QApplication::clipboard()->setText(QStringLiteral("older"), QClipboard::Selection);
+            QWidget* text = box.text_view()->viewport();
+            const QPoint end = point_in_text(*box.text_view(), 1, QStringLiteral("-7/4"));
+            QTest::mousePress(text, Qt::LeftButton, {}, point_in_text(*box.text_view(), 0, {}));
+            QTest::mouseMove(text, end);
+            QTest::mouseRelease(text, Qt::LeftButton, {}, end);
+        };
+        MessageBoxA(nullptr, "1/2 -3\n-7/4 5", "Error", MB_OK);
+        QString pasted;
+        user.on_dialog = [&](TemplateDialog& dialog) {
+            QPlainTextEdit* edit = edit_of(dialog);
+            QTest::mouseClick(edit->viewport(), Qt::MiddleButton, {}, edit->rect().center());
+            pasted = edit->toPlainText();
+        };
+        run_song_dialog();
+        QCOMPARE(pasted, QStringLiteral("1/2 -3\n-7/4"));
     }
 
     void the_button_reads_in_the_language_of_the_user() {
