@@ -37,6 +37,18 @@ for program in "${programs[@]}"; do
   [[ -L /usr/share/man/man1/$program.1.gz || -f /usr/share/man/man1/$program.1.gz ]]
 done
 
+# Every relative link of the installed read-me leads to a file the package ships.
+echo "-- the read-me's links"
+doc=/usr/share/doc/$name
+[[ -f $doc/README.md ]]
+broken=0
+while IFS= read -r target; do
+  target=${target%%#*}
+  [[ -z $target || $target =~ ^[a-zA-Z][a-zA-Z+.-]*: ]] && continue
+  [[ -e $doc/$target ]] || { echo "README.md links $target, which is not in $doc" >&2; broken=1; }
+done < <(grep -oP '\]\(\K[^)[:space:]]+|^\[[^]]+\]:[[:space:]]*\K[^[:space:]]+' "$doc/README.md")
+[[ $broken == 0 ]]
+
 echo "-- fracmat det"
 got=$(printf '1/2 2 0\n3 -4 1\n2 1/3 5\n' | /usr/bin/fracmat det)
 [[ $got == '行列式的值为 -217/6' ]] || { echo "fracmat det printed [$got]" >&2; exit 1; }
