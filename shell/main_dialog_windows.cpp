@@ -1,6 +1,6 @@
 // What the main dialog needs on Windows beyond the dialog manager: Ctrl+Enter in an edit box
-// presses Calculate, a paste goes through the paste rule, and the window shows the program's
-// icon.
+// presses Calculate, a paste goes through the paste rule, an edit box takes any length of text,
+// and the window shows the program's icon.
 #include "main_dialog_windows.h"
 
 #include "clipboard.h"
@@ -65,8 +65,12 @@ void prepare_main_dialog(HWND dialog) {
         char window_class[16];
         GetClassNameA(child, window_class, sizeof window_class);
         if (lstrcmpiA(window_class, "Edit") == 0 &&
-            (GetWindowLongA(child, GWL_STYLE) & ES_MULTILINE) != 0)
+            (GetWindowLongA(child, GWL_STYLE) & ES_MULTILINE) != 0) {
             SetWindowSubclass(child, edit_proc, 0, 0);
+            // An edit control takes 30,000 characters unless told otherwise; a matrix of long
+            // numbers may be longer, and the whole of it is read.
+            SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+        }
     }
     LPCSTR icon_group = nullptr;
     EnumResourceNamesA(nullptr, RT_GROUP_ICON, first_icon_group,

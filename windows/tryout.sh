@@ -358,6 +358,20 @@ try_paste_of_a_copied_box() {
 }
 try_paste_of_a_copied_box
 
+# The whole text of an edit box is read, however long: a 20 x 20 matrix written with 150
+# leading zeros to each entry (about 60,000 characters, twice an edit control's default limit)
+# keeps its last row, whose 2 makes the determinant 2.
+try_long_input() {
+  local matrix
+  matrix=$(awk 'BEGIN { zeros = sprintf("%0150d", 0); for (r = 1; r <= 20; ++r) { line = "";
+    for (c = 1; c <= 20; ++c) line = line (c > 1 ? " " : "") zeros (r != c ? 0 : r < 20 ? 1 : 2);
+    print line } }')
+  mkdir -p "$shots/long-input"
+  shots=$shots/long-input try_program detcalc '分数列式计算器v1.1' 205 135 '行列式的值为 2' \
+    "key Tab" "paste $matrix" "key ctrl+Return"
+}
+try_long_input
+
 # The texts under system languages other than Chinese, whose ANSI code page is not 936: each
 # program's warning box, dialog labels, a refusal box and a result box, read back as UTF-16
 # through window_texts.exe and compared with the programs' texts. Windows are found as the
