@@ -2,7 +2,8 @@
 # Tries the Windows programs out under Wine (64-bit) on a virtual X display:
 #   windows/tryout.sh
 # 1. builds them and their zip (windows/build.sh), and unpacks the zip;
-# 2. runs the core tests, cross-built, through CTest with Wine as the emulator;
+# 2. runs the core tests and the engine's agreement with the reference, cross-built, through CTest
+#    with Wine as the emulator;
 # 3. starts each program, dismisses the start-up warning, types a matrix, presses Calculate,
 #    reads the result box back through Windows (window_texts.exe) and compares it with what
 #    the Linux build's fracmat says the box shows, then closes the program and expects exit
@@ -81,7 +82,7 @@ settings="$work/wine-settings.reg"
 } >"$settings"
 step 60 windows/wine-run.sh regedit /S "$(step 30 windows/wine-run.sh winepath -w "$settings")"
 
-echo "== core tests under Wine"
+echo "== core and agreement tests under Wine"
 step 1800 ctest --test-dir "$work/x86_64" --output-on-failure --timeout 120 -j 2
 
 fracmat=$work/host/bin/fracmat
