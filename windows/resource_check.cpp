@@ -25,6 +25,14 @@ class Faults {
     std::vector<std::string> list;
 };
 
+// Window class names are found without regard to case, and windres writes a class of its own
+// making in capitals: they are compared as capitals.
+std::string class_name(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
+}
+
 // The resource in language 2052, with a fault for every other language it is written in.
 std::optional<Bytes> only_in_language_2052(const std::map<unsigned, Bytes>& by_language,
                                            const std::string& what, Faults& faults) {
@@ -65,7 +73,7 @@ void check_dialog(const PeImage& image, const DialogTemplate& expected, Faults& 
         const CompiledControl& f = found.controls[i];
         const std::string what = "control " + std::to_string(i + 1) + " ";
         faults.compare(what + "id", e.id, f.id);
-        faults.compare(what + "class", std::string(e.window_class), f.window_class);
+        faults.compare(what + "class", class_name(e.window_class), class_name(f.window_class));
         faults.compare(what + "text", gbk_to_utf8(e.text), f.text);
         faults.compare<std::uint32_t>(what + "style", e.style, f.style);
         faults.compare(what + "x", e.x, f.x);
