@@ -307,10 +307,12 @@ try_fracmat() {
   for run in "inv utf16.txt" "det zero.txt" "rank 矩阵.txt"; do
     linux_status=0
     # shellcheck disable=SC2086 # each run is its words
-    linux=$(cd "$folder" && "$fracmat" $run 2>&1) || linux_status=$?
+    linux=$(cd "$folder" && "$fracmat" $run 2>&1 | sed 's/ *$//') || linux_status=$?
     status=0
+    # Wine's console leaves out the blanks that end a line, as a screen shows them anyway.
     windows=$(cd "$folder" && in_english step 60 script -qefc "wine '$exe' $run" /dev/null |
-      tr -d '\r' | sed -E 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b\][^\x07]*\x07//g') || status=$?
+      tr -d '\r' | sed -E 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b\][^\x07]*\x07//g; s/ *$//') ||
+      status=$?
     if [[ "$windows" != "$linux" || "$status" != "$linux_status" ]]; then
       printf 'fracmat.exe %s in a console shows (status %s)\n%s\nnot (status %s)\n%s\n' \
         "$run" "$status" "$windows" "$linux_status" "$linux" >&2
