@@ -25,8 +25,8 @@ class Faults {
     std::vector<std::string> list;
 };
 
-// Window class names are found without regard to case, and windres writes a class of its own
-// making in capitals: they are compared as capitals.
+// Windows finds a window class by its name without regard to case, and windres writes the
+// name of a class that is not one of Windows' own in capitals: names are compared as capitals.
 std::string class_name(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
