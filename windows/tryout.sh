@@ -198,7 +198,9 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   fi
   local texts
   texts=$(step 60 windows/wine-run.sh "$window_texts" | tr -d '\r')
-  if ! grep $'^计算完毕\t' <<<"$texts" | grep -qF $'\t'"$(escaped "$expected")"; then
+  # The expected text goes to grep as a file: a megabyte is too long for an argument.
+  if ! grep $'^计算完毕\t' <<<"$texts" |
+    grep -qF -f <(printf '\t%s\n' "$(escaped "$expected")"); then
     echo "$program: the result box does not show \"$(escaped "$expected")\"; on screen:" >&2
     echo "$texts" >&2
     return 1
