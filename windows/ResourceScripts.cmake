@@ -1,24 +1,6 @@
-# On Linux: `resource_script <program> ...` writes resources/<program>.rc for the MinGW build,
-# and `resource_check <program> ...` checks a built <program>.exe.
-add_library(windows_resources STATIC
-  resource_script.cpp pe_image.cpp dialog_resource.cpp resource_check.cpp)
-target_include_directories(windows_resources PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(windows_resources PUBLIC dialog_api encoding)
-
-# Both tools know every calculator's dialog by name.
-set(program_includes)
-set(program_lookups)
-foreach(program ${calculators})
-  string(APPEND program_includes "#include \"${program}.h\"\n")
-  string(APPEND program_lookups
-    "    if (name == \"${program}\")\n        return &${program}::program.main_dialog;\n")
-endforeach()
-configure_file(calculator_dialogs_by_name.cpp.in calculator_dialogs_by_name.cpp @ONLY)
-foreach(tool resource_script resource_check)
-  add_executable(${tool} ${tool}_main.cpp calculator_dialogs.cpp
-                         ${CMAKE_CURRENT_BINARY_DIR}/calculator_dialogs_by_name.cpp)
-  target_link_libraries(${tool} PRIVATE windows_resources ${calculator_apps} headless_dialog)
-endforeach()
+# On Linux: the resource tools (resource_tools/), and resources/<program>.rc written by
+# `resource_script` for the MinGW build of each calculator.
+add_subdirectory(resource_tools)
 
 set(resource_dir ${CMAKE_CURRENT_BINARY_DIR}/resources)
 set(manifest ${CMAKE_CURRENT_SOURCE_DIR}/app.manifest)

@@ -17,8 +17,8 @@ foreach(program ${calculators})
     "${PROJECT_SOURCE_DIR}/icons/${program}.ico;${CMAKE_CURRENT_SOURCE_DIR}/app.manifest")
   target_link_libraries(${program} PRIVATE ${program}_app user32 comctl32)
   add_custom_command(TARGET ${program} POST_BUILD
-    COMMAND ${FRACMAT_WINDOWS_HOST_DIR}/resource_check ${program} $<TARGET_FILE:${program}>
-            ${icon_group_${program}}
+    COMMAND ${FRACMAT_WINDOWS_HOST_DIR}/resource_tools/resource_check ${program}
+            $<TARGET_FILE:${program}> ${icon_group_${program}}
     COMMENT "Checking the resources and imports of ${program}.exe"
     VERBATIM)
 endforeach()
