@@ -22,7 +22,3 @@ foreach(program ${calculators})
     COMMENT "Checking the resources and imports of ${program}.exe"
     VERBATIM)
 endforeach()
-
-# For the Wine smoke test (tryout.sh): reads the texts of the boxes on screen.
-add_executable(window_texts window_texts.cpp)
-target_link_libraries(window_texts PRIVATE user32)

@@ -4,4 +4,4 @@
 # each program tried out under Wine on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-windows/tryout.sh
+tests/windows/tryout.sh

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tries the Windows programs out under Wine (64-bit) on a virtual X display:
-#   windows/tryout.sh
+#   tests/windows/tryout.sh
 # 1. builds them and their zip (windows/build.sh), and unpacks the zip;
 # 2. runs the core tests and the engine's agreement with the reference, cross-built, through CTest
 #    with Wine as the emulator;
@@ -10,7 +10,7 @@
 #    code 0. A screenshot of each result goes to build/windows/screenshots.
 # Every step has a time limit, so that a hang fails the step.
 set -Eeuo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source=$PWD
 work=${FRACMAT_WINDOWS_WORK:-$source/build/windows}
 shots=$work/screenshots
@@ -71,22 +71,23 @@ mkdir -p "$WINEPREFIX"
 # A persistent server, started first and warmed by wineboot: the Wine helper processes that
 # the tests start then find it running and do not hold CTest's output pipes open.
 wineserver -p
-step 300 windows/wine-run.sh wineboot --init
+step 300 tests/windows/wine-run.sh wineboot --init
 # Wine draws the caption buttons with its Marlett font (fonts-wine), which this Wine does not
 # look for where Debian puts it: without it in the prefix the buttons show letters.
 cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 settings="$work/wine-settings.reg"
 {
   printf '\xff\xfe'
-  iconv -f UTF-8 -t UTF-16LE windows/wine-settings.reg
+  iconv -f UTF-8 -t UTF-16LE tests/windows/wine-settings.reg
 } >"$settings"
-step 60 windows/wine-run.sh regedit /S "$(step 30 windows/wine-run.sh winepath -w "$settings")"
+step 60 tests/windows/wine-run.sh regedit /S \
+  "$(step 30 tests/windows/wine-run.sh winepath -w "$settings")"
 
 echo "== core and agreement tests under Wine"
 step 1800 ctest --test-dir "$work/x86_64" --output-on-failure --timeout 120 -j 2
 
 fracmat=$work/host/bin/fracmat
-window_texts=$work/x86_64/windows/window_texts.exe
+window_texts=$work/x86_64/tests/windows/window_texts.exe
 mkdir -p "$shots"
 
 escaped() { # the text as window_texts writes it
@@ -120,7 +121,7 @@ click_control() { # window, dialog width, dialog height, x, y, width, height
 
 expect_clipboard() { # what, expected text as window_texts writes it
   local clipboard
-  clipboard=$(step 60 windows/wine-run.sh "$window_texts" clipboard | tr -d '\r')
+  clipboard=$(step 60 tests/windows/wine-run.sh "$window_texts" clipboard | tr -d '\r')
   if [[ "$clipboard" != "$2" ]]; then
     printf '%s: the clipboard holds "%s", not "%s"\n' "$1" "$clipboard" "$2" >&2
     return 1
@@ -178,7 +179,7 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   local status_file="$work/$program.status"
   rm -f "$status_file"
   (
-    windows/wine-run.sh "$unpacked/$name/$program.exe" >/dev/null 2>&1
+    tests/windows/wine-run.sh "$unpacked/$name/$program.exe" >/dev/null 2>&1
     echo $? >"$status_file"
   ) &
   local runner=$!
@@ -197,7 +198,7 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
     return 1
   fi
   local texts
-  texts=$(step 60 windows/wine-run.sh "$window_texts" | tr -d '\r')
+  texts=$(step 60 tests/windows/wine-run.sh "$window_texts" | tr -d '\r')
   # The expected text goes to grep as a file: a megabyte is too long for an argument.
   if ! grep $'^计算完毕\t' <<<"$texts" |
     grep -qF -f <(printf '\t%s\n' "$(escaped "$expected")"); then
@@ -331,7 +332,7 @@ try_fracmat
 # megabyte of text, in the long box. window_texts.exe presses Ctrl+Enter and times the box until
 # it is drawn, then WM_GETTEXT of its whole text and Ctrl+C in it. Printed, not checked.
 time_long_box() {
-  step 300 windows/wine-run.sh "$window_texts" time-long-box | tr -d '\r' | sed 's/^/  /'
+  step 300 tests/windows/wine-run.sh "$window_texts" time-long-box | tr -d '\r' | sed 's/^/  /'
 }
 try_long_box_times() {
   local matrix bytes
@@ -398,7 +399,7 @@ new_window() { # the windows on screen before
 locale_faults=0
 expect_window() { # what, caption, text of its children as window_texts writes them
   local texts
-  texts=$(step 60 windows/wine-run.sh "$window_texts" | tr -d '\r')
+  texts=$(step 60 tests/windows/wine-run.sh "$window_texts" | tr -d '\r')
   if grep "^$2"$'\t' <<<"$texts" | grep -qF -- $'\t'"$3"; then
     echo "  $1: right"
   else
@@ -425,7 +426,7 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
   local before
   before=$(visible_windows)
   (
-    windows/wine-run.sh "$unpacked/$name/$program.exe" >/dev/null 2>&1
+    tests/windows/wine-run.sh "$unpacked/$name/$program.exe" >/dev/null 2>&1
     echo $? >"$status_file"
   ) &
   local runner=$! warning dialog box
