@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the calculators as native Windows programs (x86-64, statically linked) into one
 # folder, default build/windows/dist, and packs them with a read-me and the licence into
-# build/windows/fracmat-calculators-<version>-windows-x86_64.zip:
+# build/windows/fracmat-calculators-<version>-windows-x86_64.zip (packaging/windows-zip.sh):
 #   windows/build.sh [folder]
 # A Linux build writes each program's resource script from its dialog description; the MinGW
 # build compiles the programs and checks each one's resources and imports as it links it.
@@ -51,22 +51,4 @@ cp "$work/x86_64/bin/fracmat.exe" "$dist/"
 echo "Windows programs in $dist:"
 ls "$dist"
 
-# The zip: one folder holding the programs and fracmat, the read-me (Chinese and English) and
-# the licence, both as UTF-8 with a byte-order mark and CR LF line breaks, as Notepad shows
-# them best.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/host/CMakeCache.txt")
-name=fracmat-calculators-$version-windows-x86_64
-zip_file=$work/$name.zip
-as_windows_text() { # source, target
-  { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$1"; } >"$2"
-}
-rm -rf "${work:?}/$name" "$zip_file"
-mkdir "$work/$name"
-# The programs without their debugging information: a seventh of the size.
-for program in "${programs[@]}" fracmat; do
-  x86_64-w64-mingw32-strip -o "$work/$name/$program.exe" "$dist/$program.exe"
-done
-as_windows_text windows/zip-readme.txt "$work/$name/README.txt"
-as_windows_text LICENSE "$work/$name/LICENSE.txt"
-(cd "$work" && zip -q -X -r "$name.zip" "$name")
-echo "Windows zip: $zip_file"
+packaging/windows-zip.sh "$work/host" "$dist" "$work"
