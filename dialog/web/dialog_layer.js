@@ -26,8 +26,43 @@ var dialogLayer = (() => {
   }
 
   function nextEvent() {
+    rehearseWhenIdle();
     if (queue.length > 0) return Promise.resolve(queue.shift());
     return new Promise((resolve) => { waiting = resolve; });
+  }
+
+  // ---- Rehearsals (rehearsal.h), from the first time the program waits for the user: one step
+  // each time the page is idle, while the program waits, so that none delays what the user does.
+  // The GBK encoder's table comes first, as the first reading of an edit box would build it.
+  // `rehearsed` settles once the rehearsal is over.
+  let rehearsal = 'not started'; // or the next step, or 'over'
+  let rehearsalOver;
+  const rehearsed = new Promise((resolve) => { rehearsalOver = resolve; });
+  const whenIdle = window.requestIdleCallback ? (step) => requestIdleCallback(step)
+    : (step) => setTimeout(step, 50);
+
+  function rehearseWhenIdle() {
+    if (rehearsal !== 'not started') return;
+    rehearsal = 0;
+    whenIdle(() => {
+      gbkCodec.prepareEncoder();
+      whenIdle(rehearseNextStep);
+    });
+  }
+
+  function endRehearsal() {
+    rehearsal = 'over';
+    rehearsalOver();
+  }
+
+  function rehearseNextStep() {
+    if (rehearsal === 'over') return;
+    if (_page_rehearse(rehearsal) === 0) {
+      endRehearsal();
+      return;
+    }
+    rehearsal += 1;
+    whenIdle(rehearseNextStep);
   }
 
   // ---- Fonts and dialog units.
@@ -467,12 +502,13 @@ var dialogLayer = (() => {
   }
 
   function endProgram() {
+    endRehearsal();
     const ended = document.getElementById('ended');
     if (ended !== null) ended.hidden = false;
   }
 
   return {
     nextEvent, createDialog, addControl, placeControl, showDialog, removeDialog,
-    encodeControlText, takeControlText, isChecked, showBox, endProgram,
+    encodeControlText, takeControlText, isChecked, showBox, endProgram, rehearsed,
   };
 })();

@@ -24,9 +24,14 @@ var gbkCodec = (() => {
     return codes;
   }
 
+  // Reading the table takes tens of milliseconds, so the page does it when idle.
+  function prepareEncoder() {
+    twoByteCodes = twoByteCodes || readTwoByteCodes();
+  }
+
   // A character that code page 936 cannot hold becomes "?", as on the desktop.
   function toGbk(text) {
-    twoByteCodes = twoByteCodes || readTwoByteCodes();
+    prepareEncoder();
     const bytes = [];
     for (const character of text) {
       const unit = character.codePointAt(0);
@@ -51,5 +56,5 @@ var gbkCodec = (() => {
     return asciiDecoder.decode(bytes);
   }
 
-  return { toGbk, fromGbk };
+  return { toGbk, fromGbk, prepareEncoder };
 })();

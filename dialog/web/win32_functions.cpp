@@ -3,13 +3,16 @@
 // it takes the user's next action from the page, with the program's stack suspended in
 // between, and delivers it, until its own dialog ends or its own box is dismissed. A press
 // made while a box without an owner is open therefore runs to its end inside that box's loop.
+// In a rehearsal (rehearsal.h) they wait for nothing and show nothing.
 #include "dialog_rules.h"
 #include "page.h"
+#include "rehearsal.h"
 
 #include <functional>
 #include <list>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,8 @@ struct Dialog {
     bool ended = false;
     INT_PTR result = 0;
     LONG_PTR user_data = 0;
+    bool rehearsed = false; // a rehearsal's dialog, never on the page
+    int checked_radio = 0;  // in a rehearsal's dialog
 };
 
 struct Desktop {
@@ -82,6 +87,30 @@ int page_number(HWND dialog) {
     return d != nullptr ? d->number : 0;
 }
 
+// The rehearsal's dialog, number 0, which no event names: it takes WM_INITDIALOG, then a press
+// of its default button with each of its enabled auto radio buttons checked in turn (one press
+// when it has none), and is gone.
+INT_PTR rehearse(const DialogTemplate& dialog_template, DLGPROC procedure, LPARAM init_param) {
+    Dialog& dialog = desktop().dialogs.emplace_back(Dialog{0, procedure});
+    dialog.rehearsed = true;
+    deliver(dialog, WM_INITDIALOG, 0, init_param);
+    std::vector<int> choices;
+    for (const ControlTemplate& control : dialog_template.controls)
+        if (is_auto_radio_button(control) && (control.style & WS_DISABLED) == 0)
+            choices.push_back(control.id);
+    if (choices.empty())
+        choices.push_back(0);
+    const auto press =
+        MAKEWPARAM(static_cast<WORD>(default_button_id(dialog_template)), BN_CLICKED);
+    for (const int choice : choices) {
+        dialog.checked_radio = choice;
+        if (!dialog.ended)
+            deliver(dialog, WM_COMMAND, press, 0);
+    }
+    desktop().dialogs.remove_if([&dialog](const Dialog& d) { return &d == &dialog; });
+    return 0;
+}
+
 } // namespace
 
 // The owner is not used: the calculators open their dialog with none, and a dialog without
@@ -91,6 +120,8 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND, DLGPROC 
     const DialogTemplate* dialog_template = find_dialog_template(instance, template_name);
     if (dialog_template == nullptr)
         return -1;
+    if (rehearsal::sample_matrix() != nullptr)
+        return rehearse(*dialog_template, procedure, init_param);
     Dialog& dialog = desktop().dialogs.emplace_back(Dialog{++desktop().last_number, procedure});
     const auto forget = [&dialog] {
         page::remove_dialog(dialog.number);
@@ -119,23 +150,30 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
         return FALSE;
     d->ended = true;
     d->result = result;
-    page::remove_dialog(d->number);
+    if (!d->rehearsed)
+        page::remove_dialog(d->number);
     return TRUE;
 }
 
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
     const Dialog* d = dialog_of(dialog);
+    if (d != nullptr && d->rehearsed)
+        return copy_item_text(*rehearsal::sample_matrix(), buffer, max_count);
     return copy_item_text(d != nullptr ? page::control_text(d->number, id) : std::string(), buffer,
                           max_count);
 }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
     const Dialog* d = dialog_of(dialog);
+    if (d != nullptr && d->rehearsed)
+        return id == d->checked_radio ? BST_CHECKED : BST_UNCHECKED;
     return d != nullptr && page::is_checked(d->number, id) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 // Every box has one OK button (MB_OK), so the answer is always IDOK.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
+    if (rehearsal::sample_matrix() != nullptr)
+        return IDOK; // the box dropped
     const int box = ++desktop().last_number;
     page::show_box(box, page_number(owner), text != nullptr ? text : "",
                    caption != nullptr ? caption : "");

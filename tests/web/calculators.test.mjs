@@ -499,3 +499,67 @@ describe('the page across a close and over the file system', () => {
     assert.deepEqual(fetched, ['detcalc-embedded.js', 'detcalc.html']);
   });
 });
+
+describe('a press rehearsed while the page is idle', () => {
+  // How many WebAssembly functions the browser compiles lazily, on their first call, while the
+  // action runs.
+  async function lazilyCompiled(page, action) {
+    await page.tracing.start({ categories: ['v8.wasm'] });
+    await action();
+    const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+    return trace.traceEvents.filter((event) => event.name === 'wasm.CompileLazy').length;
+  }
+
+  const presses = [
+    { program: 'detcalc', command: 'det' },
+    { program: 'invcalc', command: 'inv' },
+    { program: 'rankcalc', command: 'rank', radio: 1005 },
+    { program: 'matops', command: 'mul', radio: 1011, edits: [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] },
+  ];
+  for (const { program, command, radio, edits = [ID_MATRIX_EDIT] } of presses) {
+    test(`${program}: the first press finds its code compiled, and shows its result`, async () => {
+      const page = await openCalculator(session, program);
+      await page.evaluate(() => dialogLayer.rehearsed);
+      await dismissWarning(page);
+      const matrices = edits.map((id, i) => randomMatrixText(20, 20, 'fractions', i + 1));
+      for (const [i, id] of edits.entries()) await setEditText(page, id, matrices[i]);
+      if (radio !== undefined) await page.click(control(page, radio));
+      let box;
+      assert.equal(await lazilyCompiled(page, async () => { box = await press(page); }), 0);
+      assert.equal(printed(box.text), fracmat(command, ...matrices));
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  test('matops: a rehearsal shows nothing and leaves the typed matrices, the choice and the focus', async () => {
+    const page = await calculator('matops');
+    await page.evaluate(() => dialogLayer.rehearsed);
+    await typeMatrix(page, ID_MATRIX1_EDIT, '1 2\n3 4');
+    await typeMatrix(page, ID_MATRIX_EDIT, '5 6\n7 8');
+    await page.click(control(page, 1007));
+    await page.$eval(control(page, ID_MATRIX_EDIT), (edit) => { edit.focus(); edit.setSelectionRange(1, 3); });
+    const seen = () => page.evaluate(() => ({
+      boxes: document.querySelectorAll('.box').length,
+      title: document.title,
+      edits: [...document.querySelectorAll('.dialog textarea')].map((edit) => edit.value),
+      checked: [...document.querySelectorAll('.dialog input[type=radio]')].map((radio) => radio.checked),
+      kept: Object.entries(sessionStorage).sort(),
+      focus: document.activeElement.closest('.control')?.dataset.id,
+      selection: [document.activeElement.selectionStart, document.activeElement.selectionEnd],
+      ended: document.getElementById('ended').hidden,
+    }));
+    const before = await seen();
+    // Every step again, at once, while the user's matrices are in the dialog.
+    const steps = await page.evaluate(() => {
+      let step = 0;
+      while (_page_rehearse(step) !== 0) ++step;
+      return step;
+    });
+    assert.ok(steps > 0);
+    assert.deepEqual(await seen(), before);
+    assert.equal(printed((await press(page)).text), fracmat('add', '1 2\n3 4', '5 6\n7 8'));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
