@@ -30,11 +30,13 @@ const kinds = ['integers', 'fractions'];
 const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
 const ms = (time) => time.toFixed(1);
 
-// The page of the operation with its matrices typed, past the warning; `calls` collects the
+// The page of the operation with its matrices typed, past the warning, which stays a second on
+// screen, as a user reads it: the page rehearses a press while it is idle. `calls` collects the
 // time from each click until the program hands its box to the page, that is the time in the
 // WebAssembly call.
 async function prepared(session, { program, radio, twoMatrices }, kind) {
   const page = await openCalculator(session, program);
+  await new Promise((resolve) => { setTimeout(resolve, 1000); });
   await dismissWarning(page);
   await setEditText(page, 1004, randomMatrixText(20, 20, kind, 1));
   if (twoMatrices) await setEditText(page, 1006, randomMatrixText(20, 20, kind, 2));
