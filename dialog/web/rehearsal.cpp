@@ -14,11 +14,12 @@ const std::string* rehearsed_matrix = nullptr;
 
 // Small matrices first, as the first runs compile the code and so take the longest; the page
 // gives the rehearsal one step at a time, each when it is idle. The largest is the largest a
-// dialog takes, so that every method the engine chooses among at that size has run.
+// dialog takes, so that the calculation has also run at full size, long enough for the browser
+// to optimise its busiest functions.
 constexpr std::array<int, 4> sample_orders{2, 5, 10, 20};
 
-// Fractions of two digits over two digits and of both signs, as a user types them, from a fixed
-// seed; every diagonal entry outweighs the rest of its row together (no other entry exceeds 9),
+// Fractions of both signs over two-digit denominators, as a user types them, from a fixed seed;
+// every diagonal entry outweighs the rest of its row together (no other entry exceeds 9),
 // so the matrix is invertible and every calculation runs to its result.
 std::string sample_of_order(int order) {
     std::uint32_t state = 1;
