@@ -2,9 +2,15 @@
 // the inverse and the product of the same matrices, timed in one process, the two contenders
 // interleaved round by round, every result checked equal. Prints one table per operation of
 // the median thread-CPU time of ours over FLINT's (rows: the order; columns: the kind), as
-// docs/benchmarks.md shows them.
+// docs/benchmarks.md shows them. Each cell's matrices come from a seed of its own, so that one
+// cell is the same work whichever cells run with it.
 //
-//   engine_sweep [rounds]   (9 rounds unless told; each round times a batch of each contender)
+//   engine_sweep [rounds]      the tables (9 rounds unless told; a round times a batch of each)
+//   engine_sweep --list [rounds]
+//                              one line a cell: op, n, kind, our and FLINT's seconds a call, ratio
+//   engine_sweep --run op n kind seconds
+//                              ours alone on that cell, for that much thread-CPU time: what
+//                              bench/profile_cells.py runs under perf
 #include "exact_engine.h"
 #include "flint_matrix.h"
 #include "matrix_text.h"
@@ -14,6 +20,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,22 +118,33 @@ double median(std::vector<double> xs) {
     return xs[xs.size() / 2];
 }
 
-// The median of ours over FLINT's, the two timed in alternating order round by round.
-double ratio(const std::function<void()>& ours, const std::function<void()>& flint, int rounds) {
+// One cell's two computations on the same operands, which they own.
+struct Contenders {
+    std::function<void()> ours;
+    std::function<void()> flint;
+};
+
+struct Times {
+    double ours;
+    double flint;
+};
+
+// The median seconds a call of each, the two timed in alternating order round by round.
+Times median_times(const Contenders& cell, int rounds) {
     constexpr double batch_seconds = 2e-3;
-    const double one_call = std::max(time_batch(ours, 1), time_batch(flint, 1));
+    const double one_call = std::max(time_batch(cell.ours, 1), time_batch(cell.flint, 1));
     const auto calls = static_cast<std::size_t>(std::max(1.0, batch_seconds / one_call));
     std::vector<double> our_times, flint_times;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2 == 0) {
-            our_times.push_back(time_batch(ours, calls));
-            flint_times.push_back(time_batch(flint, calls));
+            our_times.push_back(time_batch(cell.ours, calls));
+            flint_times.push_back(time_batch(cell.flint, calls));
         } else {
-            flint_times.push_back(time_batch(flint, calls));
-            our_times.push_back(time_batch(ours, calls));
+            flint_times.push_back(time_batch(cell.flint, calls));
+            our_times.push_back(time_batch(cell.ours, calls));
         }
     }
-    return median(our_times) / median(flint_times);
+    return {median(our_times), median(flint_times)};
 }
 
 [[noreturn]] void disagree(const char* op, const Kind& kind, std::size_t order) {
@@ -133,58 +152,70 @@ double ratio(const std::function<void()>& ours, const std::function<void()>& fli
     std::exit(1);
 }
 
-// Ours over FLINT's for one operation, order and kind, after checking the results are equal.
-double det_ratio(const Kind& kind, std::size_t order, Random& random, int rounds) {
-    const FractionMatrix m = invertible_matrix(kind, order, random);
-    FlintMatrix a(m, order);
-    fmpq_t d;
-    fmpq_init(d);
-    fmpq_mat_det(d, a.get());
-    const bool equal = fraction_text(exact_determinant(m, order)) == text_of(d);
-    const double r = ratio([&] { (void)exact_determinant(m, order); },
-                           [&] { fmpq_mat_det(d, a.get()); }, rounds);
-    fmpq_clear(d);
-    if (!equal)
+// An fmpq of FLINT's, owned.
+struct FlintFraction {
+    FlintFraction() { fmpq_init(value); }
+    FlintFraction(const FlintFraction&) = delete;
+    FlintFraction& operator=(const FlintFraction&) = delete;
+    ~FlintFraction() { fmpq_clear(value); }
+    fmpq_t value;
+};
+
+// Each operation's contenders on a matrix (two for the product) of the kind, after checking
+// that their results are equal.
+Contenders det_contenders(const Kind& kind, std::size_t order, Random& random) {
+    const auto m = std::make_shared<const FractionMatrix>(invertible_matrix(kind, order, random));
+    const auto a = std::make_shared<FlintMatrix>(*m, order);
+    const auto d = std::make_shared<FlintFraction>();
+    fmpq_mat_det(d->value, a->get());
+    if (fraction_text(exact_determinant(*m, order)) != text_of(d->value))
         disagree("det", kind, order);
-    return r;
+    return {[m, order] { (void)exact_determinant(*m, order); },
+            [a, d] { fmpq_mat_det(d->value, a->get()); }};
 }
 
-double inv_ratio(const Kind& kind, std::size_t order, Random& random, int rounds) {
-    const FractionMatrix m = invertible_matrix(kind, order, random);
-    FlintMatrix a(m, order), inverse(order);
-    const bool found = fmpq_mat_inv(inverse.get(), a.get()) != 0;
-    const auto ours = exact_inverse(m, order);
-    if (!found || !ours || write_matrix_text(*ours) != flint_text(inverse, order))
+Contenders inv_contenders(const Kind& kind, std::size_t order, Random& random) {
+    const auto m = std::make_shared<const FractionMatrix>(invertible_matrix(kind, order, random));
+    const auto a = std::make_shared<FlintMatrix>(*m, order);
+    const auto inverse = std::make_shared<FlintMatrix>(order);
+    const bool found = fmpq_mat_inv(inverse->get(), a->get()) != 0;
+    const auto ours = exact_inverse(*m, order);
+    if (!found || !ours || write_matrix_text(*ours) != flint_text(*inverse, order))
         disagree("inv", kind, order);
-    return ratio([&] { (void)exact_inverse(m, order); },
-                 [&] { fmpq_mat_inv(inverse.get(), a.get()); }, rounds);
+    return {[m, order] { (void)exact_inverse(*m, order); },
+            [a, inverse] { fmpq_mat_inv(inverse->get(), a->get()); }};
 }
 
-double mul_ratio(const Kind& kind, std::size_t order, Random& random, int rounds) {
-    const FractionMatrix x = invertible_matrix(kind, order, random);
-    const FractionMatrix y = invertible_matrix(kind, order, random);
-    FlintMatrix a(x, order), b(y, order), product(order);
-    fmpq_mat_mul(product.get(), a.get(), b.get());
-    if (write_matrix_text(exact_product(x, order, order, y, order)) != flint_text(product, order))
+Contenders mul_contenders(const Kind& kind, std::size_t order, Random& random) {
+    const auto x = std::make_shared<const FractionMatrix>(invertible_matrix(kind, order, random));
+    const auto y = std::make_shared<const FractionMatrix>(invertible_matrix(kind, order, random));
+    const auto a = std::make_shared<FlintMatrix>(*x, order);
+    const auto b = std::make_shared<FlintMatrix>(*y, order);
+    const auto product = std::make_shared<FlintMatrix>(order);
+    fmpq_mat_mul(product->get(), a->get(), b->get());
+    if (write_matrix_text(exact_product(*x, order, order, *y, order)) !=
+        flint_text(*product, order))
         disagree("mul", kind, order);
-    return ratio([&] { (void)exact_product(x, order, order, y, order); },
-                 [&] { fmpq_mat_mul(product.get(), a.get(), b.get()); }, rounds);
+    return {[x, y, order] { (void)exact_product(*x, order, order, *y, order); },
+            [a, b, product] { fmpq_mat_mul(product->get(), a->get(), b->get()); }};
 }
 
 struct Op {
     const char* name;
-    double (*ratio)(const Kind&, std::size_t, Random&, int);
+    Contenders (*contenders)(const Kind&, std::size_t, Random&);
 };
 
-constexpr Op ops[] = {{"det", det_ratio}, {"inv", inv_ratio}, {"mul", mul_ratio}};
+constexpr Op ops[] = {{"det", det_contenders}, {"inv", inv_contenders}, {"mul", mul_contenders}};
 
-} // namespace
+Contenders cell(std::size_t op, std::size_t order, std::size_t kind) {
+    std::seed_seq seed{std::size_t{20261217}, op, order, kind};
+    Random random(seed);
+    return ops[op].contenders(kinds[kind], order, random);
+}
 
-int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    Random random(20261217);
-    for (const Op& op : ops) {
-        std::printf("\n%s, ours / FLINT (median of %d interleaved rounds)\n\n| n |", op.name,
+void print_tables(int rounds) {
+    for (std::size_t op = 0; op < std::size(ops); ++op) {
+        std::printf("\n%s, ours / FLINT (median of %d interleaved rounds)\n\n| n |", ops[op].name,
                     rounds);
         for (const Kind& kind : kinds)
             std::printf(" %s |", kind.name);
@@ -195,15 +226,76 @@ int main(int argc, char** argv) {
         int behind = 0;
         for (std::size_t order : orders) {
             std::printf("| %zu |", order);
-            for (const Kind& kind : kinds) {
-                const double r = op.ratio(kind, order, random, rounds);
-                behind += r > 1.0;
-                std::printf(" %.2f |", r);
+            for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+                const Times t = median_times(cell(op, order, kind), rounds);
+                behind += t.ours > t.flint;
+                std::printf(" %.2f |", t.ours / t.flint);
                 std::fflush(stdout);
             }
             std::printf("\n");
         }
         std::printf("\n%d of %zu cells above 1.0\n", behind, std::size(orders) * std::size(kinds));
     }
+}
+
+void print_list(int rounds) {
+    for (std::size_t op = 0; op < std::size(ops); ++op)
+        for (std::size_t order : orders)
+            for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+                const Times t = median_times(cell(op, order, kind), rounds);
+                std::printf("%s\t%zu\t%s\t%.4g\t%.4g\t%.3f\n", ops[op].name, order,
+                            kinds[kind].name, t.ours, t.flint, t.ours / t.flint);
+                std::fflush(stdout);
+            }
+}
+
+// The index of the entry of `names` (each with a member `name`) called `name`.
+template <typename Named, std::size_t count>
+std::optional<std::size_t> index_of(const Named (&names)[count], const std::string& name) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (name == names[i].name)
+            return i;
+    return std::nullopt;
+}
+
+int run_ours(const std::string& op_name, std::size_t order, const std::string& kind_name,
+             double seconds) {
+    const auto op = index_of(ops, op_name);
+    const auto kind = index_of(kinds, kind_name);
+    if (!op || !kind ||
+        std::find(std::begin(orders), std::end(orders), order) == std::end(orders)) {
+        std::fprintf(stderr, "engine_sweep: no cell %s %zu %s\n", op_name.c_str(), order,
+                     kind_name.c_str());
+        return 2;
+    }
+    const Contenders c = cell(*op, order, *kind);
+    // Batches of about a millisecond, so that reading the clock stays out of the profile.
+    const auto calls = static_cast<std::size_t>(std::max(1.0, 1e-3 / time_batch(c.ours, 1)));
+    const double end = thread_seconds() + seconds;
+    while (thread_seconds() < end)
+        time_batch(c.ours, calls);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto rounds_at = [&](std::size_t i) {
+        return args.size() > i ? std::max(1, std::atoi(args[i].c_str())) : 9;
+    };
+    if (!args.empty() && args[0] == "--run" && args.size() == 5)
+        return run_ours(args[1], std::strtoul(args[2].c_str(), nullptr, 10), args[3],
+                        std::atof(args[4].c_str()));
+    if (!args.empty() && args[0] == "--list") {
+        print_list(rounds_at(1));
+        return 0;
+    }
+    if (!args.empty() && args[0].starts_with("--")) {
+        std::fprintf(stderr, "usage: engine_sweep [rounds] | --list [rounds] | --run op n kind "
+                             "seconds\n");
+        return 2;
+    }
+    print_tables(rounds_at(0));
     return 0;
 }
