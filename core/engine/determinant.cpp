@@ -1,8 +1,9 @@
-// The determinant: by formula at orders 1 and 2, otherwise modulo primes, or by Bareiss where
+// The determinant: by formula at orders 1 to 3, otherwise modulo primes, or by Bareiss where
 // a few long numbers make GMP's multiplications cheaper than the primes' residues.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
+#include "cofactors.h"
 #include "engine_methods.h"
 #include "lowest_terms.h"
 #include "method_choice.h"
@@ -64,18 +65,10 @@ Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order)
             return lowest_terms(d->numerator, d->denominator);
     const ClearedMatrix c = cleared_rows(matrix, order);
     const Integer multiplier = product_of(c.multipliers);
-    if (order == 1)
-        return c.all_words ? lowest_terms(native::Wide{c.at(0, 0).word}, multiplier.word)
-                           : over_multipliers(c.at(0, 0).value(), c);
-    if (c.all_words && multiplier.is_word()) {
-        const auto ad = native::product({c.at(0, 0).word, c.at(1, 1).word});
-        const auto bc = native::product({c.at(0, 1).word, c.at(1, 0).word});
-        native::Wide difference = 0;
-        if (ad && bc && !__builtin_sub_overflow(*ad, *bc, &difference))
-            return lowest_terms(difference, native::Wide{multiplier.word});
-    }
-    return over_multipliers(
-        c.at(0, 0).value() * c.at(1, 1).value() - c.at(0, 1).value() * c.at(1, 0).value(), c);
+    if (multiplier.is_word())
+        if (const auto d = determinant_in_words(c))
+            return lowest_terms(*d, native::Wide{multiplier.word});
+    return over_multipliers(determinant_in_numbers(c), c);
 }
 
 Fraction determinant_by_primes(const FractionMatrix& matrix, std::size_t order) {
@@ -88,7 +81,7 @@ Fraction determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order)
 }
 
 Fraction exact_determinant(const FractionMatrix& matrix, std::size_t order) {
-    if (order <= 2)
+    if (order <= largest_cofactor_order)
         return determinant_by_formula(matrix, order);
     const ClearedMatrix cleared = cleared_rows(matrix, order);
     const std::size_t bits = determinant_bits(cleared);

@@ -3,9 +3,10 @@
 // contract; orders and entries outside a method's reach are stated with it.
 #pragma once
 
+#include "cofactors.h"
 #include "exact_engine.h"
 
-// The closed formulas of orders 1 and 2 (those orders only).
+// The closed formulas of orders 1 to 3 (those orders only).
 Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order);
 std::optional<SizedMatrix> inverse_by_formula(const FractionMatrix& matrix, std::size_t order);
 
@@ -37,7 +38,7 @@ struct DeterminantMethod {
     std::size_t largest_order;
 };
 inline constexpr DeterminantMethod determinant_methods[] = {
-    {"formula", determinant_by_formula, 2},
+    {"formula", determinant_by_formula, largest_cofactor_order},
     {"primes", determinant_by_primes, max_order},
     {"Bareiss", determinant_by_bareiss, max_order},
 };
@@ -48,7 +49,7 @@ struct InverseMethod {
     std::size_t largest_order;
 };
 inline constexpr InverseMethod inverse_methods[] = {
-    {"formula", inverse_by_formula, 2},
+    {"formula", inverse_by_formula, largest_cofactor_order},
     {"primes", inverse_by_primes, max_order},
     {"Bareiss", inverse_by_bareiss, max_order},
 };

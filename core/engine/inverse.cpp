@@ -1,10 +1,11 @@
-// The inverse: by formula at orders 1 and 2, otherwise modulo primes, or by Bareiss where a
+// The inverse: by formula at orders 1 to 3, otherwise modulo primes, or by Bareiss where a
 // few long numbers make GMP's multiplications cheaper than the primes' reconstruction. Each
 // works on the matrix C cleared by rows, A = diag(m)^-1 C, whose inverse is C^-1 diag(m): an
 // entry of the adjugate of C times its column's multiplier, over det C.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
+#include "cofactors.h"
 #include "engine_methods.h"
 #include "lowest_terms.h"
 #include "method_choice.h"
@@ -50,39 +51,20 @@ std::optional<SizedMatrix> from_word_multiple(const std::int64_t* multiple, std:
 }
 
 std::optional<SizedMatrix> by_formula(const ClearedMatrix& c) {
-    const std::size_t order = c.rows;
-    const auto negates = [&](std::size_t r, std::size_t col) {
-        return c.at(r, col).word != INT64_MIN;
-    };
-    if (c.all_words && (order == 1 || (negates(0, 1) && negates(1, 0)))) {
-        std::array<std::int64_t, 4> adjugate{1};
-        std::optional<native::Wide> d = c.at(0, 0).word;
-        if (order == 2) {
-            adjugate = {c.at(1, 1).word, -c.at(0, 1).word, -c.at(1, 0).word, c.at(0, 0).word};
-            const auto ad = native::product({c.at(0, 0).word, c.at(1, 1).word});
-            const auto bc = native::product({c.at(0, 1).word, c.at(1, 0).word});
-            native::Wide difference = 0;
-            d = ad && bc && !__builtin_sub_overflow(*ad, *bc, &difference)
-                    ? std::optional<native::Wide>(difference)
-                    : std::nullopt;
-        }
-        if (d && *d == 0)
+    if (const auto words = adjugate_in_words(c)) {
+        const native::Wide d = words->determinant;
+        if (d == 0)
             return std::nullopt;
-        if (d && *d >= INT64_MIN && *d <= INT64_MAX)
+        if (d >= INT64_MIN && d <= INT64_MAX)
             if (auto inverse =
-                    from_word_multiple(adjugate.data(), static_cast<std::int64_t>(*d), c))
+                    from_word_multiple(words->adjugate.data(), static_cast<std::int64_t>(d), c))
                 return inverse;
     }
-    std::vector<mpz_class> adjugate{1};
-    mpz_class d = c.at(0, 0).value();
-    if (order == 2) {
-        adjugate = {c.at(1, 1).value(), -c.at(0, 1).value(), -c.at(1, 0).value(),
-                    c.at(0, 0).value()};
-        d = c.at(0, 0).value() * c.at(1, 1).value() - c.at(0, 1).value() * c.at(1, 0).value();
-    }
+    std::vector<mpz_class> adjugate;
+    const mpz_class d = adjugate_in_numbers(c, adjugate);
     if (d == 0)
         return std::nullopt;
-    return from_multiple(adjugate, order, d, c);
+    return from_multiple(adjugate, c.rows, d, c);
 }
 
 std::optional<SizedMatrix> by_primes(const ClearedMatrix& cleared, std::size_t bits) {
@@ -178,8 +160,9 @@ std::optional<std::optional<SizedMatrix>> by_formula_in_words(const FractionMatr
 } // namespace
 
 std::optional<SizedMatrix> inverse_by_formula(const FractionMatrix& matrix, std::size_t order) {
-    if (auto inverse = by_formula_in_words(matrix, order))
-        return *std::move(inverse);
+    if (order <= 2)
+        if (auto inverse = by_formula_in_words(matrix, order))
+            return *std::move(inverse);
     return by_formula(cleared_rows(matrix, order));
 }
 
@@ -193,7 +176,7 @@ std::optional<SizedMatrix> inverse_by_bareiss(const FractionMatrix& matrix, std:
 }
 
 std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order) {
-    if (order <= 2)
+    if (order <= largest_cofactor_order)
         return inverse_by_formula(matrix, order);
     const ClearedMatrix cleared = cleared_rows(matrix, order);
     const std::size_t bits = determinant_bits(cleared);

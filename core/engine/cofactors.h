@@ -1,0 +1,31 @@
+// The adjugate and the determinant of a cleared matrix of order 1 to 3 by cofactors: the
+// closed formulas, which for such orders cost less than any elimination.
+#pragma once
+
+#include "cleared_matrix.h"
+#include "native_arithmetic.h"
+
+#include <gmpxx.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+inline constexpr std::size_t largest_cofactor_order = 3;
+
+// Row-major, order x order; the determinant is the first row times the adjugate's first column.
+struct WordAdjugate {
+    std::array<std::int64_t, largest_cofactor_order * largest_cofactor_order> adjugate;
+    native::Wide determinant;
+};
+
+// In words, when every entry is one and every product and sum of the formulas fits (each
+// adjugate entry in 63 bits, the determinant in a Wide); nothing otherwise.
+std::optional<WordAdjugate> adjugate_in_words(const ClearedMatrix& m);
+
+// The determinant alone in a Wide, when it fits; nothing otherwise.
+std::optional<native::Wide> determinant_in_words(const ClearedMatrix& m);
+
+// The same on GMP numbers, whatever the entries: the adjugate row-major, and the determinant.
+mpz_class adjugate_in_numbers(const ClearedMatrix& m, std::vector<mpz_class>& adjugate);
+mpz_class determinant_in_numbers(const ClearedMatrix& m);
