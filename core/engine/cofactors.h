@@ -1,4 +1,4 @@
-// The adjugate and the determinant of a cleared matrix of order 1 to 3 by cofactors: the
+// The adjugate and the determinant of a cleared matrix of order 1 to 4 by cofactors: the
 // closed formulas, which for such orders cost less than any elimination.
 #pragma once
 
@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
-inline constexpr std::size_t largest_cofactor_order = 3;
+inline constexpr std::size_t largest_cofactor_order = 4;
+// The inverse's adjugate leaves the words sooner, and then elimination is cheaper.
+inline constexpr std::size_t largest_adjugate_order = 3;
 
 // Row-major, order x order; the determinant is the first row times the adjugate's first column.
 struct WordAdjugate {

@@ -1,5 +1,5 @@
-// The determinant: by formula at orders 1 to 3, otherwise modulo primes, or by Bareiss where
-// a few long numbers make GMP's multiplications cheaper than the primes' residues.
+// The determinant: by formula at orders 1 to 4 (at 4 only in words), otherwise modulo primes, or by
+// Bareiss where a few long numbers make GMP's multiplications cheaper than the primes' residues.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
@@ -42,6 +42,14 @@ Fraction by_primes(const ClearedMatrix& cleared, std::size_t bits) {
     return lowest_terms(std::move(determinant.take_values()[0]), multiplier.value());
 }
 
+std::optional<Fraction> by_formula_in_words(const ClearedMatrix& cleared) {
+    const Integer multiplier = product_of(cleared.multipliers);
+    if (multiplier.is_word())
+        if (const auto d = determinant_in_words(cleared))
+            return lowest_terms(*d, native::Wide{multiplier.word});
+    return std::nullopt;
+}
+
 Fraction by_bareiss(const ClearedMatrix& cleared) {
     const std::size_t order = cleared.rows;
     std::vector<mpz_class> a(order * order);
@@ -64,10 +72,8 @@ Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order)
         if (const auto d = determinant_of_two_in_words(matrix))
             return lowest_terms(d->numerator, d->denominator);
     const ClearedMatrix c = cleared_rows(matrix, order);
-    const Integer multiplier = product_of(c.multipliers);
-    if (multiplier.is_word())
-        if (const auto d = determinant_in_words(c))
-            return lowest_terms(*d, native::Wide{multiplier.word});
+    if (auto d = by_formula_in_words(c))
+        return *std::move(d);
     return over_multipliers(determinant_in_numbers(c), c);
 }
 
@@ -81,9 +87,13 @@ Fraction determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order)
 }
 
 Fraction exact_determinant(const FractionMatrix& matrix, std::size_t order) {
-    if (order <= largest_cofactor_order)
+    if (order < largest_cofactor_order)
         return determinant_by_formula(matrix, order);
     const ClearedMatrix cleared = cleared_rows(matrix, order);
+    // At the largest order the formula on GMP numbers costs more than elimination.
+    if (order == largest_cofactor_order)
+        if (auto d = by_formula_in_words(cleared))
+            return *std::move(d);
     const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, 1))
         return by_bareiss(cleared);

@@ -176,7 +176,7 @@ std::optional<SizedMatrix> inverse_by_bareiss(const FractionMatrix& matrix, std:
 }
 
 std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order) {
-    if (order <= largest_cofactor_order)
+    if (order <= largest_adjugate_order)
         return inverse_by_formula(matrix, order);
     const ClearedMatrix cleared = cleared_rows(matrix, order);
     const std::size_t bits = determinant_bits(cleared);
