@@ -2,7 +2,8 @@
 // or mul; case int20 (integers in [-9, 9]), frac20 and frac10 (a/b with |a| <= 99,
 // 1 <= b <= 99) or big20 (10-digit numerators and denominators); contender ours (the exact
 // engine, from the matrix as read to the result), press (the calculator from the edit text to
-// the box text), flint (fmpq_mat) or reference (the elimination the tests hold the engine to).
+// the box text), flint (fmpq_mat) or reference (the elimination the tests hold the engine to);
+// and BM_inv_long40_press, the 20 x 20 inverse of 40-digit fractions from text to box.
 #include "determinant_calculation.h"
 #include "elimination_reference.h"
 #include "exact_engine.h"
@@ -120,6 +121,14 @@ bool reference_finishes(const Op& op, const Case& c) {
            std::string(c.name) == "frac10";
 }
 
+// The slowest press within the calculators' limits: the 20 x 20 inverse of fractions of
+// 40-digit numerators and denominators, from the edit text to the box text (some 12 MB).
+void inv_long40_press(benchmark::State& state) {
+    const std::string text = random_fraction_text({20, 20, 40}, seed);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculate_inverse(text));
+}
+
 void register_all() {
     static std::vector<Operands> operands;
     operands.reserve(std::size(cases));
@@ -139,6 +148,8 @@ void register_all() {
             if (reference_finishes(op, cases[i]))
                 add("reference", op.reference);
         }
+    benchmark::RegisterBenchmark("BM_inv_long40_press", inv_long40_press)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
