@@ -89,11 +89,6 @@ template <typename Value, typename Arithmetic> Value determinant(Arithmetic& a, 
     return sum;
 }
 
-bool fits_in_int64(native::Wide x) {
-    // The most negative value is left out, so that every entry negates safely.
-    return x > INT64_MIN && x <= INT64_MAX;
-}
-
 void check_order(const ClearedMatrix& m) {
     assert(m.rows >= 1 && m.rows <= largest_cofactor_order && m.columns == m.rows);
     (void)m;
@@ -111,10 +106,9 @@ std::optional<WordAdjugate> adjugate_in_words(const ClearedMatrix& m) {
     for (std::size_t r = 0; r < order; ++r)
         for (std::size_t c = 0; c < order; ++c) {
             // The adjugate is the transposed matrix of cofactors.
-            const native::Wide x = cofactor<native::Wide>(words, order, c, r);
-            if (words.overflowed || !fits_in_int64(x))
+            result.adjugate[r * order + c] = cofactor<native::Wide>(words, order, c, r);
+            if (words.overflowed)
                 return std::nullopt;
-            result.adjugate[r * order + c] = static_cast<std::int64_t>(x);
         }
     for (std::size_t j = 0; j < order; ++j)
         result.determinant =

@@ -12,17 +12,15 @@
 #include <vector>
 
 inline constexpr std::size_t largest_cofactor_order = 4;
-// The inverse's adjugate leaves the words sooner, and then elimination is cheaper.
-inline constexpr std::size_t largest_adjugate_order = 3;
 
 // Row-major, order x order; the determinant is the first row times the adjugate's first column.
 struct WordAdjugate {
-    std::array<std::int64_t, largest_cofactor_order * largest_cofactor_order> adjugate;
+    std::array<native::Wide, largest_cofactor_order * largest_cofactor_order> adjugate;
     native::Wide determinant;
 };
 
-// In words, when every entry is one and every product and sum of the formulas fits (each
-// adjugate entry in 63 bits, the determinant in a Wide); nothing otherwise.
+// In words, when every entry is one and every product and sum of the formulas fits in a Wide;
+// nothing otherwise.
 std::optional<WordAdjugate> adjugate_in_words(const ClearedMatrix& m);
 
 // The determinant alone in a Wide, when it fits; nothing otherwise.

@@ -6,7 +6,7 @@
 #include "cofactors.h"
 #include "exact_engine.h"
 
-// The closed formulas: the determinant of orders 1 to 4, the inverse of orders 1 to 3.
+// The closed formulas of orders 1 to 4 (those orders only).
 Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order);
 std::optional<SizedMatrix> inverse_by_formula(const FractionMatrix& matrix, std::size_t order);
 
@@ -49,7 +49,7 @@ struct InverseMethod {
     std::size_t largest_order;
 };
 inline constexpr InverseMethod inverse_methods[] = {
-    {"formula", inverse_by_formula, largest_adjugate_order},
+    {"formula", inverse_by_formula, largest_cofactor_order},
     {"primes", inverse_by_primes, max_order},
     {"Bareiss", inverse_by_bareiss, max_order},
 };

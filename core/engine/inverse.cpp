@@ -1,7 +1,7 @@
-// The inverse: by formula at orders 1 to 3, otherwise modulo primes, or by Bareiss where a
-// few long numbers make GMP's multiplications cheaper than the primes' reconstruction. Each
-// works on the matrix C cleared by rows, A = diag(m)^-1 C, whose inverse is C^-1 diag(m): an
-// entry of the adjugate of C times its column's multiplier, over det C.
+// The inverse: by formula at orders 1 to 4 (at 4 only in words), otherwise modulo primes, or by
+// Bareiss where a few long numbers make GMP's multiplications cheaper than the primes'
+// reconstruction. Each works on the matrix C cleared by rows, A = diag(m)^-1 C, whose inverse is
+// C^-1 diag(m): an entry of the adjugate of C times its column's multiplier, over det C.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
@@ -35,7 +35,7 @@ SizedMatrix from_multiple(std::vector<mpz_class>& multiple, std::size_t width, c
 }
 
 // The same from words, or nothing when a product leaves them.
-std::optional<SizedMatrix> from_word_multiple(const std::int64_t* multiple, std::int64_t d,
+std::optional<SizedMatrix> from_word_multiple(const native::Wide* multiple, native::Wide d,
                                               const ClearedMatrix& cleared) {
     const std::size_t order = cleared.rows;
     SizedMatrix inverse(order, order);
@@ -45,21 +45,27 @@ std::optional<SizedMatrix> from_word_multiple(const std::int64_t* multiple, std:
                 native::product({multiple[r * order + c], cleared.multipliers[c].word});
             if (!numerator)
                 return std::nullopt;
-            assign_lowest_terms(inverse.at(r + 1, c + 1), *numerator, native::Wide{d});
+            assign_lowest_terms(inverse.at(r + 1, c + 1), *numerator, d);
         }
     return inverse;
 }
 
+// In words, or nothing when the adjugate or a product leaves them; an empty matrix for a zero
+// determinant.
+std::optional<std::optional<SizedMatrix>> by_formula_in_words(const ClearedMatrix& c) {
+    const auto words = adjugate_in_words(c);
+    if (!words)
+        return std::nullopt;
+    if (words->determinant == 0)
+        return std::optional<SizedMatrix>{};
+    if (auto inverse = from_word_multiple(words->adjugate.data(), words->determinant, c))
+        return inverse;
+    return std::nullopt;
+}
+
 std::optional<SizedMatrix> by_formula(const ClearedMatrix& c) {
-    if (const auto words = adjugate_in_words(c)) {
-        const native::Wide d = words->determinant;
-        if (d == 0)
-            return std::nullopt;
-        if (d >= INT64_MIN && d <= INT64_MAX)
-            if (auto inverse =
-                    from_word_multiple(words->adjugate.data(), static_cast<std::int64_t>(d), c))
-                return inverse;
-    }
+    if (auto inverse = by_formula_in_words(c))
+        return *std::move(inverse);
     std::vector<mpz_class> adjugate;
     const mpz_class d = adjugate_in_numbers(c, adjugate);
     if (d == 0)
@@ -76,7 +82,7 @@ std::optional<SizedMatrix> by_primes(const ClearedMatrix& cleared, std::size_t b
         const std::uint64_t d_modulo = invert_modulo(field, a.data(), order);
         if (d_modulo == 0)
             return std::nullopt;
-        std::array<std::int64_t, max_order * max_order> adjugate;
+        std::array<native::Wide, max_order * max_order> adjugate;
         for (std::size_t i = 0; i < order * order; ++i)
             adjugate[i] = least_magnitude(field, field.multiply(a[i], d_modulo));
         if (auto inverse =
@@ -176,9 +182,13 @@ std::optional<SizedMatrix> inverse_by_bareiss(const FractionMatrix& matrix, std:
 }
 
 std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order) {
-    if (order <= largest_adjugate_order)
+    if (order < largest_cofactor_order)
         return inverse_by_formula(matrix, order);
     const ClearedMatrix cleared = cleared_rows(matrix, order);
+    // At the largest order the formula on GMP numbers costs more than elimination.
+    if (order == largest_cofactor_order)
+        if (auto inverse = by_formula_in_words(cleared))
+            return *std::move(inverse);
     const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, order * order))
         return by_bareiss(cleared);
