@@ -38,7 +38,8 @@ SYMBOL_GROUPS = [
     ("GMP multiply/divide/add", r"^__gmp"),
     ("Chinese remaindering", r"ChineseRemainder|add_product"),
     ("modular elimination", r"determinant_modulo|invert_modulo|PrimeField::|engine_field"),
-    ("closed formulas", r"by_formula|determinant_of_two|^in_words$"),
+    ("closed formulas", r"by_formula|determinant_of_two|^in_words$|_in_words$|_in_numbers$|"
+     r"cofactor|Arithmetic"),
     ("lowest terms", r"lowest_terms|native::reduced|reduce_fraction|cancel"),
     ("clearing and bounds", r"clear_|length_log2|_bits\b|product_of|Integer::|log2|exp2"),
     ("Bareiss", r"bareiss"),
@@ -49,6 +50,7 @@ SYMBOL_GROUPS = [
 # Where the symbol is an entry point into which the steps were inlined: the source file.
 FILE_GROUPS = [
     ("clearing and bounds", r"cleared_matrix"),
+    ("closed formulas", r"cofactors"),
     ("modular elimination", r"modular_elimination|prime_field|pivot\.h"),
     ("Chinese remaindering", r"chinese_remainder"),
     ("lowest terms", r"lowest_terms|native_arithmetic|fraction\.cpp"),
@@ -117,7 +119,8 @@ def main():
         if chosen is None and ratio <= target(op, order):
             continue
         if op != op_shown:
-            print(f"\n{op}: cells above target, our time by group\n")
+            which = "cells chosen" if chosen is not None else "cells above target"
+            print(f"\n{op}: {which}, our time by group\n")
             print("| n | kind | ours us | FLINT us | ratio | largest shares of ours |")
             print("|--:|---|--:|--:|--:|---|")
             op_shown = op
