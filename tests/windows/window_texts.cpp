@@ -9,6 +9,8 @@
 // window that has the focus, then waits for the box "计算完毕" to show and to be drawn (its
 // pixels on screen stay as they are from then on), asks its text for its whole text
 // (WM_GETTEXT) and presses Ctrl+C in it until the clipboard holds the copy. Prints the times.
+#include "clipboard.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -49,20 +51,6 @@ std::string escaped_utf8(const std::wstring& text) {
 
 std::string utf8_text(HWND window) {
     return escaped_utf8(window_text(window));
-}
-
-std::wstring clipboard_text() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = characters;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 BOOL CALLBACK print_child(HWND child, LPARAM) {
@@ -199,7 +187,7 @@ int time_long_box() {
     while (copy.empty() && seconds_since(pressed) < limit) {
         Sleep(2);
         if (GetClipboardSequenceNumber() != sequence)
-            copy = clipboard_text();
+            copy = clipboard_text(nullptr);
     }
     std::printf("Ctrl+C in the box: %zu characters on the clipboard in %.2f s\n", copy.size(),
                 seconds_since(pressed));
@@ -210,7 +198,7 @@ int time_long_box() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "clipboard") {
-        std::printf("%s\n", escaped_utf8(clipboard_text()).c_str());
+        std::printf("%s\n", escaped_utf8(clipboard_text(nullptr)).c_str());
         return 0;
     }
     if (argc == 2 && std::string(argv[1]) == "time-long-box")
