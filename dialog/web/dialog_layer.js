@@ -38,7 +38,10 @@ var dialogLayer = (() => {
   let rehearsal = 'not started'; // or the next step, or 'over'
   let rehearsalOver;
   const rehearsed = new Promise((resolve) => { rehearsalOver = resolve; });
-  const whenIdle = window.requestIdleCallback ? (step) => requestIdleCallback(step)
+  // A browser may find no idle moment for a long while (a headless one sometimes never does), so
+  // each step waits a second at most.
+  const whenIdle = window.requestIdleCallback
+    ? (step) => requestIdleCallback(step, { timeout: 1000 })
     : (step) => setTimeout(step, 50);
 
   function rehearseWhenIdle() {
