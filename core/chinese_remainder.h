@@ -25,7 +25,7 @@ inline std::int64_t least_magnitude(const PrimeField& field, std::uint64_t resid
 
 class ChineseRemainder {
   public:
-    explicit ChineseRemainder(std::size_t count) : values_(count) {}
+    explicit ChineseRemainder(std::size_t count) : count_(count) {}
 
     // Takes each value's residue (in the field's form) modulo one more prime.
     void add(const PrimeField& field, const std::uint64_t* residues);
@@ -35,10 +35,23 @@ class ChineseRemainder {
         return modulus_covers(mpz_sizeinbase(modulus_.get_mpz_t(), 2), bits);
     }
 
+    // How the values are rebuilt: prime by prime, each step a pass over every value so far
+    // (quadratic in the primes), or each value once from all its residues by halves of the
+    // primes (GMP's fast products; it pays for a tree of the primes' products first).
+    enum class Rebuild { by_steps, by_tree };
+    // The cheaper for this many values and primes.
+    static Rebuild cheaper(std::size_t count, std::size_t primes);
+
     // The values, each the one of least magnitude with its residues.
-    std::vector<mpz_class> take_values();
+    std::vector<mpz_class> take_values() { return take_values(cheaper(count_, fields_.size())); }
+    std::vector<mpz_class> take_values(Rebuild how);
 
   private:
-    std::vector<mpz_class> values_; // in [0, modulus)
+    std::vector<mpz_class> by_steps() const;
+    std::vector<mpz_class> by_tree() const;
+
+    std::size_t count_;
+    std::vector<PrimeField> fields_;
+    std::vector<std::uint64_t> residues_; // count_ a prime, in its field's form
     mpz_class modulus_ = 1;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -123,8 +124,10 @@ TEST(PrimeField, TakesResiduesOfNegativeAndManyLimbIntegers) {
     }
 }
 
-// The integers of least magnitude with the given residues, rebuilt prime by prime.
-std::vector<mpz_class> rebuilt(const std::vector<mpz_class>& xs, std::size_t primes_used) {
+// The integers of least magnitude with the given residues, rebuilt prime by prime, the way
+// the remainder finds cheaper unless told.
+std::vector<mpz_class> rebuilt(const std::vector<mpz_class>& xs, std::size_t primes_used,
+                               std::optional<ChineseRemainder::Rebuild> how = std::nullopt) {
     ChineseRemainder remainder(xs.size());
     for (std::size_t i = 0; i < primes_used; ++i) {
         const PrimeField& field = engine_field(i);
@@ -133,7 +136,7 @@ std::vector<mpz_class> rebuilt(const std::vector<mpz_class>& xs, std::size_t pri
             residues.push_back(field.from_integer(x));
         remainder.add(field, residues.data());
     }
-    return remainder.take_values();
+    return how ? remainder.take_values(*how) : remainder.take_values();
 }
 
 mpz_class modulus_of(std::size_t primes_used) {
@@ -163,6 +166,52 @@ TEST(ChineseRemainder, CoversJustTheBitsItCanTellApart) {
         // The largest magnitudes of the bits it covers come back, with their signs.
         const mpz_class largest = (big(1) << (modulus_bits - 3)) - 1;
         EXPECT_EQ(rebuilt({largest, -largest}, k), (std::vector<mpz_class>{largest, -largest}));
+    }
+}
+
+// `count` values within half the modulus of `primes_used` primes: both ends and their
+// neighbours, then values of every size at random, either sign.
+std::vector<mpz_class> values_within_half(std::size_t primes_used, std::size_t count) {
+    const mpz_class half = (modulus_of(primes_used) - 1) / 2;
+    std::vector<mpz_class> xs = {half, -half, 0, 1, -1, half - 1, -half + 1};
+    std::mt19937_64 shifts(primes_used * 1000 + count);
+    gmp_randclass random(gmp_randinit_default);
+    random.seed(static_cast<unsigned long>(primes_used * 1000 + count));
+    while (xs.size() < count) {
+        const mpz_class below = half >> (shifts() % mpz_sizeinbase(half.get_mpz_t(), 2));
+        const mpz_class x = random.get_z_range(below + 1);
+        xs.push_back(xs.size() % 2 == 0 ? x : mpz_class(-x));
+    }
+    xs.resize(count);
+    return xs;
+}
+
+TEST(ChineseRemainder, RebuildsByEitherWayFromOnePrimeToMany) {
+    using Rebuild = ChineseRemainder::Rebuild;
+    for (std::size_t k : {1u, 2u, 3u, 23u, 24u, 25u, 64u, 300u})
+        for (std::size_t count : {1u, 7u, 40u}) {
+            const std::vector<mpz_class> xs = values_within_half(k, count);
+            for (Rebuild how : {Rebuild::by_steps, Rebuild::by_tree})
+                EXPECT_EQ(rebuilt(xs, k, how), xs) << count << " values, " << k << " primes, by "
+                                                   << (how == Rebuild::by_tree ? "tree" : "steps");
+        }
+}
+
+TEST(ChineseRemainder, RebuildsTheSameOnEitherSideOfWhereTheTreeTakesOver) {
+    using Rebuild = ChineseRemainder::Rebuild;
+    // Where it takes over, as measured: 16 values over 24 primes.
+    const struct {
+        std::size_t count, primes;
+        Rebuild cheaper;
+    } cases[] = {{16, 24, Rebuild::by_tree},  {15, 24, Rebuild::by_steps},
+                 {16, 23, Rebuild::by_steps}, {400, 24, Rebuild::by_tree},
+                 {400, 2, Rebuild::by_steps}, {1, 300, Rebuild::by_steps},
+                 {400, 300, Rebuild::by_tree}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChineseRemainder::cheaper(c.count, c.primes), c.cheaper)
+            << c.count << " values, " << c.primes << " primes";
+        const std::vector<mpz_class> xs = values_within_half(c.primes, c.count);
+        EXPECT_EQ(rebuilt(xs, c.primes), xs) << c.count << " values, " << c.primes << " primes";
     }
 }
 
