@@ -6,21 +6,26 @@
 
 namespace {
 
-// x += y * w for a word w, where unsigned long may be narrower than a word.
+// x = w for a word w, where unsigned long may be narrower than a word.
+void assign(mpz_class& x, std::uint64_t w) {
+    if constexpr (unsigned_long_holds_a_word) {
+        x = static_cast<unsigned long>(w);
+    } else {
+        x = static_cast<unsigned long>(w >> 32);
+        x <<= 32;
+        x += static_cast<unsigned long>(w & 0xffffffffu);
+    }
+}
+
+// x += y * w for a word w.
 void add_product(mpz_class& x, const mpz_class& y, std::uint64_t w) {
     if constexpr (unsigned_long_holds_a_word) {
         mpz_addmul_ui(x.get_mpz_t(), y.get_mpz_t(), static_cast<unsigned long>(w));
     } else {
-        mpz_class word = static_cast<unsigned long>(w >> 32);
-        word <<= 32;
-        word += static_cast<unsigned long>(w & 0xffffffffu);
+        mpz_class word;
+        assign(word, w);
         x += y * word;
     }
-}
-
-void assign(mpz_class& x, std::uint64_t w) {
-    x = 0;
-    add_product(x, 1, w);
 }
 
 // The values in [0, modulus) moved to their least magnitude; the modulus is odd.
@@ -127,25 +132,27 @@ std::vector<mpz_class> ChineseRemainder::by_tree() const {
     const Levels levels = subproducts(fields_);
     const std::vector<std::uint64_t> inverses = cofactor_inverses(fields_, levels);
     // Each node's sum over its primes of (r_i c_i mod m_i) M_node / m_i is its halves' sums
-    // each times the other half's product, added; the root's is below (primes) M.
-    std::vector<mpz_class> sums(fields_.size());
-    mpz_class sum;
+    // each times the other half's product, added; the root's is below (primes) M. The sums
+    // keep a number a node, so that after the first value none grows again.
+    Levels sums(levels.size());
+    for (std::size_t level = 0; level < levels.size(); ++level)
+        sums[level].resize(levels[level].size());
     for (std::size_t i = 0; i < count_; ++i) {
         for (std::size_t p = 0; p < fields_.size(); ++p)
-            assign(sums[p], fields_[p].multiply(residues_[p * count_ + i], inverses[p]));
+            assign(sums[0][p], fields_[p].multiply(residues_[p * count_ + i], inverses[p]));
         for (std::size_t level = 0; level + 1 < levels.size(); ++level) {
             const std::vector<mpz_class>& m = levels[level];
-            for (std::size_t j = 0; j < m.size(); j += 2) {
-                if (j + 1 < m.size()) {
-                    mpz_mul(sum.get_mpz_t(), sums[j].get_mpz_t(), m[j + 1].get_mpz_t());
-                    mpz_addmul(sum.get_mpz_t(), sums[j + 1].get_mpz_t(), m[j].get_mpz_t());
-                    std::swap(sums[j / 2], sum);
-                } else {
-                    std::swap(sums[j / 2], sums[j]);
-                }
+            const std::vector<mpz_class>& below = sums[level];
+            std::vector<mpz_class>& above = sums[level + 1];
+            for (std::size_t j = 0; j + 1 < m.size(); j += 2) {
+                mpz_class& sum = above[j / 2];
+                mpz_mul(sum.get_mpz_t(), below[j].get_mpz_t(), m[j + 1].get_mpz_t());
+                mpz_addmul(sum.get_mpz_t(), below[j + 1].get_mpz_t(), m[j].get_mpz_t());
             }
+            if (m.size() % 2 != 0)
+                above.back() = below.back();
         }
-        mpz_tdiv_r(values[i].get_mpz_t(), sums[0].get_mpz_t(), modulus_.get_mpz_t());
+        mpz_tdiv_r(values[i].get_mpz_t(), sums.back()[0].get_mpz_t(), modulus_.get_mpz_t());
     }
     return values;
 }
