@@ -110,7 +110,7 @@ std::vector<mpz_class> ChineseRemainder::by_steps() const {
     for (std::size_t p = 0; p < fields_.size(); ++p) {
         // x + m t, with t = (r - x) / m mod p, keeps every residue so far and adds r modulo p.
         const PrimeField& field = fields_[p];
-        const std::uint64_t* residues = &residues_[p * count_];
+        const std::uint64_t* residues = residues_.data() + p * count_; // none when count_ is 0
         const std::uint64_t inverse_modulus =
             modulus == 1 ? field.one() : field.inverse(field.from_integer(modulus));
         for (std::size_t i = 0; i < count_; ++i) {

@@ -189,7 +189,7 @@ std::vector<mpz_class> values_within_half(std::size_t primes_used, std::size_t c
 TEST(ChineseRemainder, RebuildsByEitherWayFromOnePrimeToMany) {
     using Rebuild = ChineseRemainder::Rebuild;
     for (std::size_t k : {1u, 2u, 3u, 23u, 24u, 25u, 64u, 300u})
-        for (std::size_t count : {1u, 7u, 40u}) {
+        for (std::size_t count : {0u, 1u, 7u, 40u}) {
             const std::vector<mpz_class> xs = values_within_half(k, count);
             for (Rebuild how : {Rebuild::by_steps, Rebuild::by_tree})
                 EXPECT_EQ(rebuilt(xs, k, how), xs) << count << " values, " << k << " primes, by "
