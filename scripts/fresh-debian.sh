@@ -2,17 +2,20 @@
 # Tries the README's two commands as a new user would, on a minimal Debian 12 root made from
 # Debian's packages alone (mmdebstrap: apt, git, sudo and the certificate authorities):
 # scripts/run.sh with the calculator started on a virtual display for a few seconds, then
-# scripts/test.sh. The root takes this machine's resolver, certificate authorities and proxy
-# settings, and a clone of this repository's committed HEAD.
+# scripts/test.sh. CI runs exactly this, so that every run is a newcomer's first.
 #   scripts/fresh-debian.sh [FOLDER]     (default build/fresh-debian; as root, needs network)
-# Each step prints its time; the first that fails ends the run with its status. The root stays
-# in FOLDER/root for a look afterwards, and goes at the next run.
+# The root takes this machine's apt sources and apt network settings (its proxy among them),
+# resolver, certificate authorities and proxy variables, and a clone of this repository's
+# committed HEAD; the commands in it keep the caller's language settings (LANG, LANGUAGE,
+# LC_*), as a newcomer's shell has them, and nothing else of the caller's environment.
+# Each step prints its time; the first that fails ends the run with its status. Whatever ends
+# the run, what still runs in the root is ended and what was mounted in it is unmounted. The
+# root stays in FOLDER/root for a look afterwards, and goes at the next run.
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 folder=$(realpath -m "${1:-build/fresh-debian}")
 root=$folder/root
-mirror=http://deb.debian.org
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "$0: mmdebstrap and chroot need root" >&2
@@ -70,6 +73,9 @@ cleanup() {
   release_root
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 host_tools() {
   local missing=()
@@ -87,9 +93,17 @@ make_root() {
   fi
   rm -rf --one-file-system "$root"
   mkdir -p "$folder"
-  mmdebstrap --variant=apt --include=git,sudo,ca-certificates bookworm "$root" \
-    "deb $mirror/debian bookworm main" "deb $mirror/debian bookworm-updates main" \
-    "deb $mirror/debian-security bookworm-security main" </dev/null
+  local sources=() settings=() file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    /etc/apt/sources.list.d/*.sources; do
+    [[ -s "$file" ]] && sources+=("$file")
+  done
+  # The host's settings for reaching its sources (proxy, validity of snapshots, ...).
+  for file in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
+    [[ -f "$file" ]] && grep -q '^[[:space:]]*Acquire' "$file" && settings+=("--aptopt=$file")
+  done
+  mmdebstrap --variant=apt --include=git,sudo,ca-certificates "${settings[@]}" bookworm \
+    "$root" "${sources[@]}" </dev/null
 }
 
 # The host's resolver, its own certificate authorities (those it adds to Debian's), and the
@@ -111,13 +125,14 @@ clone() {
   git -C "$root/root/fracmat" log -1 --format='%h %s'
 }
 
-# A login's environment in the root, with the host's proxy and certificate settings.
+# A login's environment in the root, with the caller's language, proxy and certificate
+# settings.
 in_root() { # command...
   local variables=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
     HOME=/root TERM="${TERM:-dumb}" "${display[@]}")
   local name
   for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY \
-    NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR; do
+    NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR LANG LANGUAGE $(compgen -v LC_); do
     [[ -n "${!name:-}" ]] && variables+=("$name=${!name}")
   done
   chroot "$root" /usr/bin/env -i "${variables[@]}" bash -c 'cd /root/fracmat && exec "$@"' bash "$@"

@@ -21,6 +21,18 @@ step() { # seconds, command...
   timeout --kill-after=10 "$limit" "$@"
 }
 
+# The system languages the try-out gives Wine: Chinese (PRC), so that the ANSI code page is 936,
+# then two whose code pages are not. All are made here, first, in one step: glibc reads its
+# locale archive once a process, so a locale made after a process started may stay unknown to
+# it. Each is named for a child alone (env LC_ALL=...), never set in this shell, whose own
+# warnings would otherwise reach the output that is compared.
+wine_locales=(zh_CN.UTF-8 en_US.UTF-8 ja_JP.UTF-8)
+available_locales=$(locale -a)
+for locale in "${wine_locales[@]}"; do
+  grep -qix "${locale%%.*}.utf8" <<<"$available_locales" ||
+    step 300 localedef -i "${locale%%.*}" -f UTF-8 "$locale"
+done
+
 windows/build.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/host/CMakeCache.txt")
 name=fracmat-calculators-$version-windows-x86_64
@@ -30,11 +42,6 @@ step 60 unzip -q "$work/$name.zip" -d "$unpacked"
 for file in README.txt LICENSE.txt; do
   [[ -s "$unpacked/$name/$file" ]] || { echo "the zip lacks $file" >&2; exit 1; }
 done
-
-# Wine needs the Chinese (PRC) locale to take code page 936 as the ANSI code page.
-if ! locale -a | grep -qix 'zh_CN.utf8'; then
-  step 300 localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
-fi
 
 display_file=$(mktemp)
 screen_width=1024 screen_height=768
@@ -261,9 +268,6 @@ mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 # bytes would come out in the console's code page.
 try_fracmat() {
   echo "== fracmat.exe under Wine"
-  if ! locale -a | grep -qix 'en_US.utf8'; then
-    step 300 localedef -i en_US -f UTF-8 en_US.UTF-8
-  fi
   local folder=$work/fracmat-files exe=$unpacked/$name/fracmat.exe
   rm -rf "$folder"
   mkdir -p "$folder"
@@ -276,7 +280,7 @@ try_fracmat() {
   printf '5/0\n' >"$folder/zero.txt"
   printf '1 2 3\n' >"$folder/wide.txt"
   in_english() { # command... (Wine's code pages 1252 and 437)
-    LC_ALL=en_US.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
+    step 60 env LC_ALL=en_US.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
   }
   local runs=("det utf8.txt" "inv utf16.txt" "rank gbk.txt" "rank --matrix 矩阵.txt"
     "det decimal.txt" "det zero.txt" "add utf8.txt wide.txt" "det absent.txt" "frobnicate"
@@ -290,7 +294,7 @@ try_fracmat() {
       "$fracmat" $run <utf8.txt >linux.out 2>linux.err || status=$?
       echo "$status" >linux.status
       status=0
-      in_english step 60 wine "$exe" $run <utf8.txt >windows.out 2>windows.err || status=$?
+      in_english wine "$exe" $run <utf8.txt >windows.out 2>windows.err || status=$?
       echo "$status" >windows.status
     )
     for stream in out err status; do
@@ -313,7 +317,7 @@ try_fracmat() {
     linux=$(cd "$folder" && "$fracmat" $run 2>&1 | sed 's/ *$//') || linux_status=$?
     status=0
     # Wine's console leaves out the blanks that end a line, as a screen shows them anyway.
-    windows=$(cd "$folder" && in_english step 60 script -qefc "wine '$exe' $run" /dev/null |
+    windows=$(cd "$folder" && in_english script -qefc "wine '$exe' $run" /dev/null |
       tr -d '\r' | sed -E 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b\][^\x07]*\x07//g; s/ *$//') ||
       status=$?
     if [[ "$windows" != "$linux" || "$status" != "$linux_status" ]]; then
@@ -416,7 +420,7 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
   local warning_text=$4 caption=$5 labels=$6 refusal_caption=$7 refusal=$8 result=$9
   shift 9
   local refusal_steps=() result_steps=()
-  while (($# > 0)) && [[ "$1" != then ]]; do
+  while (($# > 0)) && [[ "$1" != "then" ]]; do
     refusal_steps+=("$1")
     shift
   done
@@ -459,10 +463,6 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
 
 try_texts_in_locale() { # locale, as LC_ALL names it
   echo "== the programs' texts under Wine with LC_ALL=$1"
-  local lang=${1%%.*}
-  if ! locale -a | grep -qix "$lang.utf8"; then
-    step 300 localedef -i "$lang" -f UTF-8 "$lang.UTF-8"
-  fi
   local FRACMAT_WINE_LOCALE=$1
   export FRACMAT_WINE_LOCALE
   local warning='输入完最后一行后请不要换行，否则会计算错误!!' all='key ctrl+Home ctrl+shift+End'
@@ -470,22 +470,22 @@ try_texts_in_locale() { # locale, as LC_ALL names it
   local full_width=$'１ ２\n３ ４' rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
   try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'计算\t\t输入行列式\t使用说明' \
     Error 分母不能为0 "$("$fracmat" det <<<"$full_width")" \
-    "key Tab" "type 1/0" "key ctrl+Return" then "$all" "paste $full_width" "key ctrl+Return" ||
+    "key Tab" "type 1/0" "key ctrl+Return" "then" "$all" "paste $full_width" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'计算\t输入原矩阵\t\t使用说明' \
     'False !' '该矩阵的值为0,不存在逆矩阵!' "$("$fracmat" inv <<<"$matrix")" \
-    "key Tab" "type "$'1 2\n2 4' "key ctrl+Return" then "$all" "type $matrix" "key ctrl+Return" ||
+    "key Tab" "type "$'1 2\n2 4' "key ctrl+Return" "then" "$all" "type $matrix" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   try_texts matops 328 192 "$warning" 矩阵基本运算器v1.0 \
     $'计算\t矩阵2\t\t\t矩阵1\t加法\t减法\t数乘\t乘法' Error 请选择计算方式 \
     "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
     "key Tab" "type $right" "key Tab" "type $left" "key ctrl+Return" \
-    then "click 149 92 29 8" "click 25 36 110 105" "key ctrl+Return" ||
+    "then" "click 149 92 29 8" "click 25 36 110 105" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   try_texts rankcalc 276 161 '输完最后一行请不要换行，否则会计算错误!!' 矩阵求秩v1.0 \
     $'计算\t输入矩阵\t\t秩\t特征值' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
     "key Tab" "type $rank_matrix" "key ctrl+Return" \
-    then "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
+    "then" "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
 }
 try_texts_in_locale en_US.UTF-8
