@@ -8,8 +8,8 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// What an input method types in full-width mode: the digits, the solidus, the hyphen-minus
-// and the ideographic space, read as their ASCII forms; 0 for every other pair.
+// What an input method types in full-width mode: the digits, the solidus, the hyphen-minus,
+// the full stop and the ideographic space, read as their ASCII forms; 0 for every other pair.
 char ascii_form(unsigned char lead, unsigned char trail) {
     if (lead == 0xA1)
         return trail == 0xA1 ? ' ' : 0;
@@ -17,11 +17,11 @@ char ascii_form(unsigned char lead, unsigned char trail) {
         return 0;
     if (trail >= 0xB0 && trail <= 0xB9)
         return static_cast<char>('0' + (trail - 0xB0));
-    return trail == 0xAF ? '/' : trail == 0xAD ? '-' : 0;
+    return trail == 0xAF ? '/' : trail == 0xAD ? '-' : trail == 0xAE ? '.' : 0;
 }
 
 bool is_used_byte(char c) {
-    return is_digit(c) || c == '-' || c == '/' || c == ' ' || c == '\r';
+    return is_digit(c) || c == '-' || c == '/' || c == '.' || c == ' ' || c == '\r';
 }
 
 // Hands each character the reader acts on to `use`, as its byte and its place in the text.
@@ -34,26 +34,43 @@ template <class Use> void for_each_character(std::string_view text, Use use) {
     }
 }
 
+mpz_class power_of_ten(std::size_t exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
+// A number as read: its digits as an integer, and how many of them came after a decimal point.
+struct DecimalNumber {
+    mpz_class digits;
+    std::size_t decimals;
+};
+
 // The digits read since the last store. A minus sign met in numerator mode makes the digits
 // after it subtract, so the value is head * 10^|tail| - tail; the digits are kept as text and
-// converted once per store, which keeps a reading linear in the length of the text.
+// converted once per store, which keeps a reading linear in the length of the text. A decimal
+// point makes the digits after it decimals; a second point in one number is skipped.
 class Accumulator {
   public:
-    void add_digit(char digit, bool subtracting) { (subtracting ? tail_ : head_) += digit; }
+    void add_digit(char digit, bool subtracting) {
+        (subtracting ? tail_ : head_) += digit;
+        if (after_point_)
+            ++decimals_;
+    }
+    void add_point() { after_point_ = true; }
     bool is_zero() const {
         return head_.find_first_not_of('0') == std::string::npos &&
                tail_.find_first_not_of('0') == std::string::npos;
     }
-    mpz_class take() {
-        mpz_class value = digits_value(head_);
-        if (!tail_.empty()) {
-            mpz_class scale;
-            mpz_ui_pow_ui(scale.get_mpz_t(), 10, tail_.size());
-            value = value * scale - digits_value(tail_);
-        }
+    DecimalNumber take() {
+        DecimalNumber number{digits_value(head_), decimals_};
+        if (!tail_.empty())
+            number.digits = number.digits * power_of_ten(tail_.size()) - digits_value(tail_);
         head_.clear();
         tail_.clear();
-        return value;
+        after_point_ = false;
+        decimals_ = 0;
+        return number;
     }
 
   private:
@@ -62,6 +79,8 @@ class Accumulator {
     }
     std::string head_;
     std::string tail_;
+    bool after_point_ = false;
+    std::size_t decimals_ = 0;
 };
 
 enum class Mode { numerator, negative_numerator, denominator };
@@ -76,8 +95,11 @@ class Reader {
             at_ = at;
             step(c);
         });
-        result_.rows = row_;
-        if (row_ > max_order)
+        // Lines after the last one with an entry are not rows: a final line break adds none.
+        result_.rows = last_row_stored_;
+        if (row_breaks_ != nullptr)
+            row_breaks_->resize(result_.rows - 1);
+        if (result_.rows > max_order)
             result_.exceeds_grid = true;
         return std::move(result_);
     }
@@ -91,6 +113,8 @@ class Reader {
         } else if (c == '-') {
             if (mode_ == Mode::numerator)
                 mode_ = Mode::negative_numerator;
+        } else if (c == '.') {
+            accumulator_.add_point();
         } else if (c == '/') {
             if (mode_ != Mode::denominator) {
                 store_numerator();
@@ -132,15 +156,18 @@ class Reader {
             store_numerator();
     }
 
+    // A decimal point without digits after it goes with its line.
     void next_row() {
         if (row_breaks_ != nullptr)
             row_breaks_->push_back(at_);
         ++row_;
         column_ = 1;
         mode_ = Mode::numerator;
+        accumulator_ = Accumulator();
     }
 
     Fraction* cell() {
+        last_row_stored_ = row_;
         if (row_ > max_order || column_ > max_order) {
             result_.exceeds_grid = true;
             return nullptr;
@@ -148,22 +175,30 @@ class Reader {
         return &result_.matrix.at(row_, column_);
     }
 
+    // A numerator with decimals is over their power of ten; the denominator that may follow
+    // multiplies it: a/10^p over b/10^q is a * 10^q / (b * 10^p).
     void store_numerator() {
-        mpz_class value = accumulator_.take();
+        DecimalNumber number = accumulator_.take();
         pending_ = false;
-        if (Fraction* f = cell())
-            f->numerator = std::move(value);
+        if (Fraction* f = cell()) {
+            f->numerator = std::move(number.digits);
+            f->denominator = power_of_ten(number.decimals);
+        }
     }
 
     void store_denominator() {
-        mpz_class value = accumulator_.take();
-        if (Fraction* f = cell())
-            f->denominator = std::move(value);
+        const DecimalNumber number = accumulator_.take();
+        if (Fraction* f = cell()) {
+            if (number.decimals > 0)
+                f->numerator *= power_of_ten(number.decimals);
+            f->denominator *= number.digits;
+        }
     }
 
     MatrixReading result_;
     Accumulator accumulator_;
     std::size_t row_ = 1;
+    std::size_t last_row_stored_ = 1;
     std::size_t column_ = 1;
     Mode mode_ = Mode::numerator;
     bool pending_ = false;

@@ -14,6 +14,14 @@ ResultBox refusal_box(const char* text, const char* caption) {
     return {BoxOwner::dialog, caption, text, true};
 }
 
+std::optional<ResultBox> refuse_not_square(std::string_view working_text,
+                                           const MatrixReading& reading) {
+    const std::size_t columns = count_columns(working_text, reading.rows);
+    if (columns != 0 && columns != reading.rows)
+        return refusal_box(core_texts::sizes_do_not_fit);
+    return std::nullopt;
+}
+
 std::optional<ResultBox> refuse_oversized(const MatrixReading& reading, std::size_t columns) {
     if (reading.exceeds_grid || columns > max_order)
         return refusal_box(core_texts::grid_limit);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class BoxOwner { dialog, none };
 
@@ -21,6 +22,11 @@ ResultBox result_box(BoxOwner owner, std::string text);
 ResultBox refusal_box(const char* text);
 ResultBox refusal_box(const char* text, const char* caption);
 
+// A matrix that is not square, for the calculations that need one: its column count as
+// count_columns takes it from the text is not its row count. A text without any entry is left
+// to the calculation, as it always was.
+std::optional<ResultBox> refuse_not_square(std::string_view working_text,
+                                           const MatrixReading& reading);
 // A reading that does not fit the grid (also a column count past it).
 std::optional<ResultBox> refuse_oversized(const MatrixReading& reading, std::size_t columns = 0);
 // A zero denominator among the entries a calculation uses.

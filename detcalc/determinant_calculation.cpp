@@ -4,7 +4,10 @@
 #include "exact_engine.h"
 
 ResultBox calculate_determinant(std::string_view edit_text) {
-    MatrixReading reading = read_matrix_text(working_text(edit_text));
+    const std::string text = working_text(edit_text);
+    MatrixReading reading = read_matrix_text(text);
+    if (auto refusal = refuse_not_square(text, reading))
+        return *refusal;
     if (auto refusal = refuse_oversized(reading))
         return *refusal;
     const std::size_t order = reading.rows;

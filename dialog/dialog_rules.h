@@ -56,6 +56,7 @@ std::string message_box_clipboard_text(std::string_view caption, std::string_vie
 // What a paste into a matrix edit box inserts. A text in message_box_clipboard_text's form
 // (with "\n" or "\r\n" breaks) gives the box's text alone, so a copied result pastes as a
 // matrix; and where nothing but blanks follows the insertion point (`text_follows` false),
-// the line breaks that end the paste are dropped, since a final line break reads as a row of
-// zeros. Works on any ASCII-compatible encoding (GBK, UTF-8): it looks at ASCII bytes only.
+// the line breaks that end the paste are dropped, so that the box ends with the last row, as
+// the start-up warning asks. Works on any ASCII-compatible encoding (GBK, UTF-8): it looks at
+// ASCII bytes only.
 std::string pasted_text(std::string_view clipboard, bool text_follows);

@@ -138,10 +138,13 @@ int run(std::vector<std::string> args) {
     if (shown.ends_with('\n'))
         shown.pop_back();
     if (box.refused) {
-        if (texts.size() == 2 && box.text == core_texts::sizes_do_not_fit)
-            complain("", shown_name(names[0]) + " is " + matrix_size_text(texts[0]) + ", " +
-                             shown_name(names[1]) + " is " + matrix_size_text(texts[1]) +
-                             " (rows x columns)");
+        if (box.text == core_texts::sizes_do_not_fit) {
+            std::string sizes;
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                sizes += (i == 0 ? "" : ", ") + shown_name(names[i]) + " is " +
+                         matrix_size_text(texts[i]);
+            complain("", sizes + " (rows x columns)");
+        }
         // A refusal names the file when there is just one, read from a file.
         complain(names.size() == 1 && names[0] != "-" ? names[0] : "", shown);
         return exit_refused;

@@ -51,11 +51,18 @@ std::string shown(std::string_view gbk) {
     return text;
 }
 
-// The entries of the text, split where the reader splits them (blanks and line breaks),
-// each told to `note_entry` with the runs of characters it skips between two digits.
-class SkippedBetweenDigits {
+// One entry of the text, as split where the reader splits (blanks and line breaks).
+struct ScannedEntry {
+    std::size_t start;
+    std::string_view text;
+    std::string read_as;                        // the characters the reader acts on, ASCII
+    std::vector<std::string_view> skipped_runs; // skipped between two digits, each text once
+};
+
+// The entries of the text, each told to `note_entry`.
+class EntryScanner {
   public:
-    explicit SkippedBetweenDigits(std::string_view text) : text_(text) {}
+    explicit EntryScanner(std::string_view text) : text_(text) {}
 
     template <class Note> void find(Note note_entry) {
         for (std::size_t at = 0; at < text_.size();) {
@@ -95,15 +102,15 @@ class SkippedBetweenDigits {
     }
 
     template <class Note> void end_entry(std::size_t at, Note note_entry) {
-        if (!between_.empty()) {
-            std::vector<std::string_view> skipped;
+        if (at > start_) {
+            ScannedEntry entry{start_, text_.substr(start_, at - start_), read_as_, {}};
             for (const Run& run : between_) {
                 const std::string_view text = text_.substr(run.start, run.end - run.start);
-                if (std::find(skipped.begin(), skipped.end(), text) == skipped.end())
-                    skipped.push_back(text);
+                if (std::find(entry.skipped_runs.begin(), entry.skipped_runs.end(), text) ==
+                    entry.skipped_runs.end())
+                    entry.skipped_runs.push_back(text);
             }
-            note_entry(between_.front().start, skipped, text_.substr(start_, at - start_),
-                       read_as_);
+            note_entry(entry);
         }
         between_.clear();
         runs_.clear();
@@ -121,15 +128,46 @@ class SkippedBetweenDigits {
     std::string read_as_; // the entry as the reader takes it
 };
 
-std::string skipped_note(const std::vector<std::string_view>& skipped, std::string_view entry,
-                         const std::string& read_as) {
+std::string skipped_note(const ScannedEntry& entry) {
+    const std::vector<std::string_view>& skipped = entry.skipped_runs;
     std::string text;
     for (std::string_view run : skipped)
         text += (text.empty() ? "'" : ", '") + shown(run) + "'";
     text += skipped.size() == 1 && read_character(skipped[0], 0).length == skipped[0].size()
                 ? " between digits is skipped: "
                 : " between digits are skipped: ";
-    return text + shown(entry) + " reads as " + read_as;
+    return text + shown(entry.text) + " reads as " + entry.read_as;
+}
+
+// What the reader makes of an entry's signs that its writer probably did not mean, or
+// nullptr: the grammar reads these without a word.
+const char* lenient_sign_reading(std::string_view read_as) {
+    const std::size_t slash = read_as.find('/');
+    if (slash != std::string_view::npos && read_as.find('/', slash + 1) != std::string_view::npos)
+        return "a second '/' in an entry is skipped";
+    const std::string_view numerator = read_as.substr(0, slash);
+    const std::string_view denominator =
+        slash == std::string_view::npos ? std::string_view() : read_as.substr(slash + 1);
+    const std::size_t number_start = numerator.find_first_not_of('-');
+    if (number_start != std::string_view::npos &&
+        numerator.find('-', number_start) != std::string_view::npos)
+        return "a minus sign inside a number subtracts the digits after it";
+    if (denominator.find('-') != std::string_view::npos)
+        return "a minus sign in a denominator is skipped";
+    if (std::count(numerator.begin(), numerator.end(), '.') > 1 ||
+        std::count(denominator.begin(), denominator.end(), '.') > 1)
+        return "a second decimal point in a number is skipped";
+    return nullptr;
+}
+
+// The value the reader gives an entry on its own, in lowest terms.
+std::string value_read(std::string_view entry) {
+    const Fraction read = read_matrix_text(working_text(entry)).matrix.at(1, 1);
+    if (read.denominator == 0)
+        return read.numerator.get_str() + "/0";
+    mpq_class value(read.numerator, read.denominator);
+    value.canonicalize();
+    return value.get_str();
 }
 
 bool has_digit(std::string_view text) {
@@ -153,13 +191,17 @@ bool is_blank(std::string_view text) {
 std::vector<ReadingNote> reading_notes(std::string_view edit_text) {
     const LineNumbers lines(edit_text);
     std::vector<std::pair<std::size_t, ReadingNote>> notes; // by place in the text
-    SkippedBetweenDigits(edit_text).find([&](std::size_t at,
-                                             const std::vector<std::string_view>& skipped,
-                                             std::string_view entry, const std::string& read_as) {
-        notes.push_back({at, {lines.line_of(at), skipped_note(skipped, entry, read_as)}});
+    EntryScanner(edit_text).find([&](const ScannedEntry& entry) {
+        const std::size_t line = lines.line_of(entry.start);
+        if (!entry.skipped_runs.empty())
+            notes.push_back({entry.start, {line, skipped_note(entry)}});
+        if (const char* reading = lenient_sign_reading(entry.read_as))
+            notes.push_back({entry.start,
+                             {line, std::string(reading) + ": " + shown(entry.text) + " reads as " +
+                                        value_read(entry.text)}});
     });
     // A row whose text holds no digit is a row of zeros; one text alone is one row, and says
-    // nothing.
+    // nothing. Lines after the last row are no rows, and say nothing either.
     const std::vector<std::size_t> breaks = row_breaks(working_text(edit_text));
     for (std::size_t row = 0; !breaks.empty() && row <= breaks.size(); ++row) {
         std::size_t start = row == 0 ? 0 : breaks[row - 1] + 1;

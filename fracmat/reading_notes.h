@@ -12,9 +12,11 @@ struct ReadingNote {
     std::string text; // UTF-8
 };
 
-// One note for each entry in which the reader skips characters between digits ("1.5" reads as
-// 15), and one for each line without a number that makes a row of zeros, in the order of the
-// text. `edit_text` is GBK with the edit box's line breaks (edit_text_from_file).
+// One note for each entry in which the reader skips characters between digits ("1,5" reads as
+// 15), one for each entry whose signs it reads leniently (a second "/", a minus sign inside a
+// number or in a denominator, a second decimal point), and one for each line without a number
+// that makes a row of zeros, in the order of the text. `edit_text` is GBK with the edit box's
+// line breaks (edit_text_from_file).
 std::vector<ReadingNote> reading_notes(std::string_view edit_text);
 
 // The matrix's size as the calculators take it, "rows x columns".

@@ -66,8 +66,15 @@ bool refused_reading(const ResultBox& box, const ReferenceReading& reading, std:
 
 std::optional<RationalMatrix> accepted_square_matrix(const ResultBox& box,
                                                      std::string_view edit_text) {
-    const ReferenceReading reading = reference_read(working_text(edit_text));
+    const std::string text = working_text(edit_text);
+    const ReferenceReading reading = reference_read(text);
     const std::size_t order = reading.rows;
+    // The text's own column count, where it has one, must be the order: first of all refusals.
+    const std::size_t columns = reference_count_columns(text, order);
+    if (columns != 0 && columns != order) {
+        require_refusal(box, core_texts::sizes_do_not_fit, core_texts::caption_error);
+        return std::nullopt;
+    }
     if (refused_reading(box, reading, order, order))
         return std::nullopt;
     return reading.values(order, order);

@@ -29,6 +29,6 @@ bool refused_reading(const ResultBox& box, const ReferenceReading& reading, std:
 
 // The square matrix that the determinant and inverse calculators take from an edit text, as
 // the second reading gives it; nothing when the box must be, and is, one of the refusals
-// of that reading.
+// of that reading (not square, beyond the grid, a zero denominator).
 std::optional<RationalMatrix> accepted_square_matrix(const ResultBox& box,
                                                      std::string_view edit_text);

@@ -11,13 +11,14 @@ bool is_digit(char c) {
 
 // The text as the grammar sees it: GBK split into characters from the start (a lead byte
 // 0x81-0xFE with a trail byte 0x40-0xFE, not 0x7F, is one character), each full-width digit,
-// solidus, hyphen-minus and ideographic space replaced by its ASCII form, other pairs dropped.
+// solidus, hyphen-minus, full stop and ideographic space replaced by its ASCII form, other pairs
+// dropped.
 std::string grammar_bytes(std::string_view text) {
     static const std::map<std::string, char, std::less<>> full_width = {
         {"\xA3\xB0", '0'}, {"\xA3\xB1", '1'}, {"\xA3\xB2", '2'}, {"\xA3\xB3", '3'},
         {"\xA3\xB4", '4'}, {"\xA3\xB5", '5'}, {"\xA3\xB6", '6'}, {"\xA3\xB7", '7'},
         {"\xA3\xB8", '8'}, {"\xA3\xB9", '9'}, {"\xA3\xAF", '/'}, {"\xA3\xAD", '-'},
-        {"\xA1\xA1", ' '}};
+        {"\xA3\xAE", '.'}, {"\xA1\xA1", ' '}};
     std::string bytes;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -38,22 +39,50 @@ std::string grammar_bytes(std::string_view text) {
 
 enum class Mode { numerator, negative_numerator, denominator };
 
+mpz_class ten_to(std::size_t exponent) {
+    mpz_class power = 1;
+    for (std::size_t i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
 struct ReaderState {
     ReferenceReading reading;
     Mode mode = Mode::numerator;
     mpz_class accumulator = 0;
     bool pending = false;
+    bool after_point = false;
+    std::size_t decimals = 0;           // digits read after the point since the last store
+    std::size_t numerator_decimals = 0; // of the entry's numerator
     std::size_t row = 1;
     std::size_t column = 1;
+    std::size_t last_row_stored = 1;
 
+    // A numerator of value a/10^p, then a denominator of value b/10^q, make the entry
+    // (a/10^p) / (b/10^q).
     void store(bool numerator) {
-        if (row > grid_order || column > grid_order)
+        last_row_stored = row;
+        if (row > grid_order || column > grid_order) {
             reading.outside_grid = true;
-        else
-            reading.grid[row - 1][column - 1].set(numerator, accumulator);
+        } else {
+            ReferenceEntry& entry = reading.grid[row - 1][column - 1];
+            if (numerator) {
+                entry.set(true, accumulator);
+                entry.set(false, ten_to(decimals));
+                numerator_decimals = decimals;
+            } else {
+                entry.set(true, entry.numerator() * ten_to(decimals));
+                entry.set(false, accumulator * ten_to(numerator_decimals));
+            }
+        }
         accumulator = 0;
+        forget_point();
         if (numerator)
             pending = false;
+    }
+    void forget_point() {
+        after_point = false;
+        decimals = 0;
     }
     void end_entry(bool numerator) {
         store(numerator);
@@ -113,6 +142,10 @@ ReferenceReading reference_read(std::string_view working_text) {
             else
                 s.accumulator += c - '0';
             s.pending = s.pending || in_numerator;
+            if (s.after_point)
+                ++s.decimals;
+        } else if (c == '.') {
+            s.after_point = true;
         } else if (c == '-' && s.mode == Mode::numerator) {
             s.mode = Mode::negative_numerator;
         } else if (c == '/' && in_numerator) {
@@ -127,12 +160,13 @@ ReferenceReading reference_read(std::string_view working_text) {
         } else if (c == '\r' && in_numerator && s.pending) {
             s.end_row(true);
         } else if (c == '\r' && s.mode == Mode::numerator) {
-            ++s.row; // an empty row: nothing to store
+            ++s.row; // an empty row: nothing to store, and a point goes with its line
             s.column = 1;
+            s.forget_point();
         }
     }
-    s.reading.rows = s.row;
-    if (s.row > grid_order)
+    s.reading.rows = s.last_row_stored; // lines after the last entry are no rows
+    if (s.reading.rows > grid_order)
         s.reading.outside_grid = true;
     return s.reading;
 }

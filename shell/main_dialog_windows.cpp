@@ -25,7 +25,7 @@ bool text_follows_selection(HWND edit) {
 }
 
 // What the clipboard holds, as the paste rule makes it: a copied box gives its text alone, and
-// line breaks that would end the edit box's text, reading as a row of zeros, are dropped.
+// line breaks that would end the edit box's text are dropped.
 void paste(HWND edit) {
     const std::string text =
         pasted_text(utf16_to_gbk(clipboard_text(edit)), text_follows_selection(edit));

@@ -25,7 +25,9 @@ struct ReadingCase {
 TEST(ReadMatrixText, FollowsTheInputGrammar) {
     const ReadingCase cases[] = {
         {"1 2\r\n3 4", 2, {{1, 1, "1/1"}, {1, 2, "2/1"}, {2, 1, "3/1"}, {2, 2, "4/1"}}},
-        {"1 2\r\n3 4\r\n", 3, {{2, 2, "4/1"}, {3, 1, "0/1"}, {1, 3, "0/1"}}},
+        // Lines after the last row with an entry are not rows; empty lines between rows are.
+        {"1 2\r\n3 4\r\n", 2, {{2, 2, "4/1"}, {3, 1, "0/1"}}},
+        {"1 2\r\n3 4\r\n\r\n  \r\nx -\r\n", 2, {{2, 2, "4/1"}}},
         {"-3/4 3/-4 12-3 - 5 --5 7",
          1,
          {{1, 1, "-3/4"},
@@ -35,7 +37,15 @@ TEST(ReadMatrixText, FollowsTheInputGrammar) {
           {1, 5, "-5/1"},
           {1, 6, "7/1"}}},
         {" 1  2   3", 1, {{1, 1, "1/1"}, {1, 2, "2/1"}, {1, 3, "3/1"}}},
-        {"1,2 a3 4.5", 1, {{1, 1, "12/1"}, {1, 2, "3/1"}, {1, 3, "45/1"}}},
+        {"1,2 a3 4.5", 1, {{1, 1, "12/1"}, {1, 2, "3/1"}, {1, 3, "45/10"}}},
+        // A decimal point makes the exact decimal: the digits after it over their power of ten.
+        {"1.5 .5 -0.25 5. 1,000",
+         1,
+         {{1, 1, "15/10"}, {1, 2, "5/10"}, {1, 3, "-25/100"}, {1, 4, "5/1"}, {1, 5, "1000/1"}}},
+        {"1.5/2 2/1.5 .5/.25", 1, {{1, 1, "15/20"}, {1, 2, "20/15"}, {1, 3, "500/250"}}},
+        {"1.5.2 . 5", 1, {{1, 1, "152/100"}, {1, 2, "5/10"}}}, // a second point is skipped
+        {"1.5/0", 1, {{1, 1, "15/0"}}},
+        {".\r\n3", 2, {{1, 1, "0/1"}, {2, 1, "3/1"}}}, // a point goes with its line
         {"3/ 4", 1, {{1, 1, "3/0"}, {1, 2, "4/1"}}},
         {"/4 6", 1, {{1, 1, "0/4"}, {1, 2, "6/1"}}},
         {"1/2/3 8", 1, {{1, 1, "1/23"}, {1, 2, "8/1"}}},
@@ -63,9 +73,11 @@ TEST(ReadMatrixText, FollowsTheInputGrammar) {
         // A pair counts only where a character starts: B0 A3 is one character, B1 stands alone.
         {"\xB0\xA3\xB1 7", 1, {{1, 1, "7/1"}, {1, 2, "0/1"}}},
         {"\xA3\xA3\xB1\xA1\xA1\xA1 8", 1, {{1, 1, "8/1"}, {1, 2, "0/1"}}},
+        // The full-width full stop is a decimal point: "１．５".
+        {"\xA3\xB1\xA3\xAE\xA3\xB5", 1, {{1, 1, "15/10"}}},
         // Other full-width signs, and bytes that make no pair, are skipped as before.
         {"\xA3\xAB"
-         "5 \xA3\xAE"
+         "5 \xA3\xA8"
          "6",
          1,
          {{1, 1, "5/1"}, {1, 2, "6/1"}}},
@@ -109,9 +121,11 @@ TEST(ReadMatrixText, FlagsTextsBeyondTwentyRowsOrColumns) {
         {rows_of(20, 20), false},
         {rows_of(21, 1), true},
         {rows_of(1, 21), true},
-        {rows_of(20, 20) + "\r\n", true}, // the line break adds a 21st row
+        {rows_of(20, 20) + "\r\n", false},    // a final line break adds no row
+        {rows_of(20, 1) + "\r\n\r\n1", true}, // an empty line between rows is one
         {rows_of(3, 2) + "\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21", true},
-        {std::string(30, '\r'), true},
+        {"1" + std::string(30, '\r') + "1", true},
+        {std::string(30, '\r'), false},
     };
     for (const auto& c : cases) {
         const MatrixReading reading = read_matrix_text(working_text(c.text));
@@ -131,7 +145,7 @@ TEST(RowBreaks, AreTheCarriageReturnsThatEndARow) {
         const char* edit_text;
         std::vector<std::size_t> breaks;
     } cases[] = {
-        {"1 2", {}},     {"1 2\r\n3 4", {3}}, {"1 2\r\n3 4\r\n", {3, 8}}, {"1\r\n\r\n2", {1, 3}},
+        {"1 2", {}},     {"1 2\r\n3 4", {3}}, {"1 2\r\n3 4\r\n", {3}}, {"1\r\n\r\n2", {1, 3}},
         {"1\r2", {1}},   {"1 -\r\n2", {}}, // a lone minus sign waits for its digits
         {"1/\r\n2", {}},                   // so does a denominator without a value
         {"x\r\n1", {1}},                   // a line without numbers is a row
@@ -154,13 +168,13 @@ TEST(ReadCharacter, GivesTheByteTheReaderActsOn) {
         {" ", 1, ' '},
         {"\r", 1, '\r'},
         {"\n", 1, 0},
-        {".", 1, 0},
+        {".", 1, '.'},
         {"\t", 1, 0},
         {"\xA3\xB7", 2, '7'},
         {"\xA3\xAF", 2, '/'},
         {"\xA3\xAD", 2, '-'},
         {"\xA1\xA1", 2, ' '},
-        {"\xA3\xAE", 2, 0},
+        {"\xA3\xAE", 2, '.'},
         {"\xD0\xD0", 2, 0},
         {"\xD0"
          "1",

@@ -30,7 +30,6 @@ TEST(Determinant, ShowsTheExactValueInABoxOwnedByTheDialog) {
         {"0 2\n0 3", "0"},
         {"2 3\n4 6", "0"},
         {"2 -1 0\n-1 2 -1\n0 -1 2", "4"},
-        {"1 2 3\n4 5 6", "-3"},
         {"7", "7"},
         {"4/8", "1/2"},
         {"-6/-4", "-3/2"},
@@ -38,13 +37,17 @@ TEST(Determinant, ShowsTheExactValueInABoxOwnedByTheDialog) {
         {"3/-4", "3/4"},
         {"4294967297", "4294967297"},
         {"65536 0\n0 65536", "4294967296"},
-        // A short row or a trailing line break leaves entries at zero, never stale.
+        // A short row leaves entries at zero, never stale; a final line break adds no row.
         {"1 2\n3", "-6"},
-        {"1 2\n3 4\n", "0"},
+        {"1 2\n3 4\n", "-2"},
+        {"1 2\n3 4\n\n  \n", "-2"},
+        // Decimals are exact.
+        {"0.5 0.25\n2 3", "1"},
+        {"1.5 2\n3 4", "0"},
         {"", "0"},
         {"   ", "0"},
-        {"1 2 3/0 \n4 5 6", "-3"}, // the zero denominator stands outside the 2 x 2 block
-        {"3/0\n4 5", "3/4"},       // a line break cannot end a zero denominator
+        {"1 2\n3 4 5/0", "-2"}, // the zero denominator stands outside the 2 x 2 block
+        {"3/0\n4", "3/4"},      // a line break cannot end a zero denominator
     };
     CalculatorDialog dialog(detcalc::program);
     for (const DeterminantCase& c : cases) {
@@ -64,9 +67,13 @@ TEST(Determinant, RefusesWhatItCannotUse) {
         {"5/0", "分母不能为0"},
         {"1 2\n3 4/0", "分母不能为0"},
         {"3/ 4\n5 6", "分母不能为0"},
-        {rows_of_ones(21, 1), "矩阵不能超过20行20列"},
-        {rows_of_ones(1, 21), "矩阵不能超过20行20列"},
-        {rows_of_ones(20, 20) + "\n", "矩阵不能超过20行20列"},
+        // A matrix that is not square, by its first line, before its size.
+        {"1 2 3\n4 5 6", "矩阵有误"},
+        {"1 2\n3 4\n5 6", "矩阵有误"},
+        {"1 2 3/0", "矩阵有误"},
+        {rows_of_ones(21, 1), "矩阵有误"},
+        {rows_of_ones(1, 21), "矩阵有误"},
+        {rows_of_ones(21, 21), "矩阵不能超过20行20列"},
         {rows_of_ones(21, 21) + "/0", "矩阵不能超过20行20列"}, // the size is refused first
     };
     CalculatorDialog dialog(detcalc::program);
@@ -105,7 +112,7 @@ TEST(Determinant, HostileTextGivesAResultOrAClearBox) {
         {ten_thousand_digits, "行列式的值为 " + ten_thousand_digits},
         {std::string(100000, ' ') + "3", "行列式的值为 3"},
         {std::string(100000, '-') + "3", "行列式的值为 -3"},
-        {std::string(50000, 'x') + std::string(50000, '/') + "1 2", "行列式的值为 0"},
+        {std::string(50000, 'x') + std::string(50000, '/') + "1", "行列式的值为 0"},
     };
     CalculatorDialog dialog(detcalc::program);
     expect_each_typed_text_shows(dialog, cases);

@@ -92,8 +92,10 @@ TEST_F(Fracmat, RefusalsAndNotesGoToStandardError) {
         std::string out, err;
     } cases[] = {
         {"5/0\n", 1, "", "fracmat: 分母不能为0\n"},
-        {"1 2\n3 4\n\n", 0, "行列式的值为 0\n",
-         "fracmat: standard input:3: an empty line adds a row of zeros\n"},
+        {"\n1 2 3\n4 5 6\n", 0, "行列式的值为 0\n",
+         "fracmat: standard input:1: an empty line adds a row of zeros\n"},
+        {"1 2 3\n4 5 6\n", 1, "",
+         "fracmat: standard input is 2 x 3 (rows x columns)\nfracmat: 矩阵有误\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = run("det", c.input);
@@ -135,6 +137,7 @@ TEST_F(Fracmat, FollowsTheCommandLineConventions) {
     file("left.txt", "1 2\n");
     file("wide.txt", "1 2 3\n");
     file("decimal.txt", "1.5 2\n3 4\n");
+    file("signs.txt", "12-3 2\n3 4\n");
     file("final-empty.txt", "1 2\n3 4\n\n");
     std::filesystem::create_directory(dir_ / "folder");
 
@@ -172,10 +175,13 @@ TEST_F(Fracmat, FollowsTheCommandLineConventions) {
         {"refusal from a file", "det zero.txt", 1, "", "fracmat: zero.txt: 分母不能为0\n"},
         {"refusal on two files, with their sizes", "add left.txt wide.txt", 1, "",
          "fracmat: left.txt is 1 x 2, wide.txt is 1 x 3 (rows x columns)\nfracmat: 矩阵有误\n"},
-        {"a note on a point skipped", "det decimal.txt", 0, "行列式的值为 54\n",
-         "fracmat: decimal.txt:1: '.' between digits is skipped: 1.5 reads as 15\n"},
-        {"a note on a final empty line", "det final-empty.txt", 0, "行列式的值为 0\n",
-         "fracmat: final-empty.txt:3: an empty line adds a row of zeros\n"},
+        {"a decimal, exact and without a note", "det decimal.txt", 0, "行列式的值为 0\n", ""},
+        {"a note on a minus sign inside a number", "det signs.txt", 0, "行列式的值为 462\n",
+         "fracmat: signs.txt:1: a minus sign inside a number subtracts the digits after it: "
+         "12-3 reads as 117\n"},
+        {"no note on a final empty line", "det final-empty.txt", 0, "行列式的值为 -2\n", ""},
+        {"a non-square matrix, with its size", "inv wide.txt", 1, "",
+         "fracmat: wide.txt is 1 x 3 (rows x columns)\nfracmat: wide.txt: 矩阵有误\n"},
         {"the eliminated matrix alone", "rank --matrix utf8.txt", 0, "1 2 \n0 -2 \n", ""},
         {"the eliminated matrix and the rank", "rank utf8.txt", 0, "1 2 \n0 -2 \n\n矩阵的秩为2\n",
          ""},

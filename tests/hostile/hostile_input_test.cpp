@@ -22,6 +22,7 @@ constexpr const char* done = "计算完毕";
 constexpr const char* error = "Error";
 constexpr const char* grid_limit = "矩阵不能超过20行20列";
 constexpr const char* zero_denominator = "分母不能为0";
+constexpr const char* not_square = "矩阵有误";
 
 // What a box must show: caption and text, UTF-8.
 struct Outcome {
@@ -98,6 +99,12 @@ HostileCase refused_by_all(std::string name, std::string text, const char* refus
             refuses(refusal), refuses(refusal), refuses(refusal)};
 }
 
+// Too large, and not square: the determinant and the inverse refuse the shape first.
+HostileCase too_large_and_not_square(std::string name, std::string text) {
+    return {std::move(name),     std::move(text),     refuses(not_square),
+            refuses(not_square), refuses(grid_limit), refuses(grid_limit)};
+}
+
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string text;
     text.reserve(piece.size() * times);
@@ -141,8 +148,9 @@ std::vector<HostileCase> hostile_cases() {
         // Line feeds alone separate nothing; carriage returns make empty rows.
         {"line_feeds_only", std::string(1000, '\n'), shows(determinant_text(0)), singular,
          shows("\n"), empty_rank},
-        {"line_breaks_only", "\r\n\r\n\r\n", shows(determinant_text(0)), singular,
-         shows("\n\n\n\n"), shows("\n\n\n\n\n矩阵的秩为0")},
+        // Line breaks with no entry after them make no rows.
+        {"line_breaks_only", "\r\n\r\n\r\n", shows(determinant_text(0)), singular, shows("\n"),
+         empty_rank},
         two_by_two("nul_and_control_bytes",
                    std::string("1\0 2\x01\r\n\x1b"
                                "3 4\x7f\t\b",
@@ -164,11 +172,13 @@ std::vector<HostileCase> hostile_cases() {
                    3, 4),
         two_by_two("million_blanks_inside", "1" + std::string(1'000'000, ' ') + "2\r\n3 4", 1, 2, 3,
                    4),
-        refused_by_all("million_character_row", repeated("1 ", 500'000), grid_limit),
-        refused_by_all("half_a_million_rows", repeated("\r\n", 500'000), grid_limit),
-        refused_by_all("twenty_one_rows", repeated("1\r\n", 20) + "1", grid_limit),
-        refused_by_all("twenty_one_columns",
-                       "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21", grid_limit),
+        too_large_and_not_square("million_character_row", repeated("1 ", 500'000)),
+        too_large_and_not_square("half_a_million_rows", repeated("1\r\n", 500'000)),
+        too_large_and_not_square("half_a_million_empty_rows_between",
+                                 "1" + repeated("\r\n", 500'000) + "1"),
+        too_large_and_not_square("twenty_one_rows", repeated("1\r\n", 20) + "1"),
+        too_large_and_not_square("twenty_one_columns",
+                                 "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21"),
         {"twenty_by_twenty", twenty_by_twenty, shows(determinant_text(1)),
          shows(written_rows(identity)), shows(written_rows(twice_identity)),
          shows(rank_text(identity, 20))},
@@ -176,12 +186,10 @@ std::vector<HostileCase> hostile_cases() {
         refused_by_all("empty_denominator_in_use", "1 2/ \r\n3 4", zero_denominator),
         // Outside the rows and columns a calculation reads, a zero denominator does no harm.
         two_by_two("zero_denominator_outside_the_columns", "1 2\r\n3 4 5/0", 1, 2, 3, 4),
-        {"zero_denominator_outside_the_square", "1 2 3/0 \r\n4 5 6", shows(determinant_text(-3)),
-         shows(written_rows(
-             {{mpq_class(-5, 3), mpq_class(2, 3)}, {mpq_class(4, 3), mpq_class(-1, 3)}})),
-         refuses(zero_denominator), refuses(zero_denominator)},
+        {"zero_denominator_outside_the_square", "1 2 3/0 \r\n4 5 6", refuses(not_square),
+         refuses(not_square), refuses(zero_denominator), refuses(zero_denominator)},
         // A line break cannot end a denominator of 0: the row goes on.
-        {"zero_over_zero_at_line_end", "0/0\r\n7 8", shows(determinant_text(0)), singular,
+        {"zero_over_zero_at_line_end", "0/0\r\n7 8", refuses(not_square), refuses(not_square),
          shows("0 16 \n"), shows("0 8 \n\n矩阵的秩为1")},
         two_by_two("past_32_and_64_bits",
                    past_32.get_str() + " " + past_64.get_str() + "\r\n-" + past_64.get_str() + " " +

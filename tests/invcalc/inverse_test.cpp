@@ -37,7 +37,10 @@ TEST(Inverse, ShowsTheRowsOfTheInverseInABoxWithNoOwner) {
         {"-6/-4", "-2/3 \n"},
         {"3/-4", "4/3 \n"},
         // More entries than rows: the leading square block.
-        {"1 2 9\n3 4 9", "-2 1 \n3/2 -1/2 \n"},
+        {"1 2\n3 4 9", "-2 1 \n3/2 -1/2 \n"},
+        // A final line break adds no row; decimals are exact.
+        {"1 2\n3 4\n", "-2 1 \n3/2 -1/2 \n"},
+        {"0.5 0\n0 -1.25", "2 0 \n0 -4/5 \n"},
         // Beyond 32 bits nothing wraps.
         {"4294967296", "1/4294967296 \n"},
         {"65536 1\n0 65536", "1/65536 -1/4294967296 \n0 1/65536 \n"},
@@ -52,11 +55,11 @@ TEST(Inverse, ShowsTheRowsOfTheInverseInABoxWithNoOwner) {
     }
 }
 
-// Every reading starts from zeros: an empty box, a short row or a line break after the last
-// row leaves zeros, never what an earlier press put there.
+// Every reading starts from zeros: an empty box or a short row leaves zeros, never what an
+// earlier press put there.
 TEST(Inverse, ASingularMatrixGetsTheFalseBoxOwnedByTheDialog) {
     const char* const singular_rows[] = {
-        "1 2\n2 4", "0", "0/5", "", "   ", "1 2\n3 4\n", "1 2\n0", "0 2\n0 3", "x",
+        "1 2\n2 4", "0", "0/5", "", "   ", "0\n", "1 2\n0", "0 2\n0 3", "x",
     };
     CalculatorDialog dialog(invcalc::program);
     for (const char* rows : singular_rows) {
@@ -70,16 +73,17 @@ TEST(Inverse, ASingularMatrixGetsTheFalseBoxOwnedByTheDialog) {
     }
 }
 
-TEST(Inverse, RefusesOversizedTextFirstThenZeroDenominatorsThenSingularity) {
+TEST(Inverse, RefusesNonSquareThenOversizedTextThenZeroDenominatorsThenSingularity) {
     const struct {
         std::string rows;
         const char* refusal;
         const char* caption;
     } cases[] = {
+        {"1 2 3\n4 5 6", "矩阵有误", "Error"},
+        {"1 2\n3 4\n5 6/0", "矩阵有误", "Error"},
+        {rows_of_ones(21, 1), "矩阵有误", "Error"},
+        {rows_of_ones(1, 21), "矩阵有误", "Error"},
         {rows_of_ones(21, 21), "矩阵不能超过20行20列", "Error"},
-        {rows_of_ones(21, 1), "矩阵不能超过20行20列", "Error"},
-        {rows_of_ones(1, 21), "矩阵不能超过20行20列", "Error"},
-        {rows_of_ones(20, 20) + "\n", "矩阵不能超过20行20列", "Error"},
         {rows_of_ones(21, 21) + "5/0", "矩阵不能超过20行20列", "Error"},
         {"5/0", "分母不能为0", "Error"},
         {"1 2\n3 4/0", "分母不能为0", "Error"},
@@ -100,7 +104,7 @@ TEST(Inverse, RefusesOversizedTextFirstThenZeroDenominatorsThenSingularity) {
 
 TEST(Inverse, AZeroDenominatorOutsideTheSquareIsNotUsed) {
     CalculatorDialog dialog(invcalc::program);
-    dialog.type(ID_MATRIX_EDIT, "2 0 7/0 \n0 4");
+    dialog.type(ID_MATRIX_EDIT, "2 0\n0 4 7/0");
     EXPECT_EQ(dialog.calculate().text, "1/2 0 \n0 1/4 \n");
 }
 
@@ -162,10 +166,10 @@ TEST(Inverse, HostileTextGivesAResultOrAClearBox) {
     const TypedText cases[] = {
         {huge, "1/" + huge + " \n"},
         {"-" + huge + "/7", "-7/" + huge + " \n"},
-        {"1,5 a3\r\n\t4.5 --2", "2/165 1/55 \n3/11 -1/11 \n"},
+        {"1,5 a3\r\n\t4.5 --2", "4/87 2/29 \n3/29 -10/29 \n"},
         {"\xff\xfe\x80 7", "1/7 \n"},
         {std::string(100000, ' ') + "2", "1/2 \n"},
-        {std::string(5000, '\r'), "矩阵不能超过20行20列"},
+        {std::string(5000, '\r'), "该矩阵的值为0,不存在逆矩阵!"}, // no row at all
         {std::string(5000, '/'), "分母不能为0"},
         {std::string(5000, '-') + "3", "-1/3 \n"},
     };

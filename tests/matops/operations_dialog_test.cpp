@@ -46,6 +46,8 @@ TEST(MatrixOperations, ShowTheResultInAnUnownedBox) {
     const Press presses[] = {
         {ID_OP_ADD, "1/2 2\n3 -4/6", "1/3 1\n0 2/3", "5/6 3 \n3 0 \n"},
         {ID_OP_ADD, "1 2\n3 4", " 5 6\n7 8", "6 8 \n10 12 \n"},
+        {ID_OP_ADD, "1 2\n3 4", "5 6\n7 8\n", "6 8 \n10 12 \n"}, // a final line break is no row
+        {ID_OP_MULTIPLY, "0.5 1.5", "2\n-0.5", "1/4 \n"},
         {ID_OP_ADD, "", "", "\n"},
         {ID_OP_ADD, "2/4 -3/9", "0 0", "1/2 -1/3 \n"},
         {ID_OP_ADD, "4294967296 1", "4294967296 -1", "8589934592 0 \n"},
@@ -91,7 +93,7 @@ TEST(MatrixOperations, RefuseInABoxOwnedByTheDialog) {
         {no_choice, tall, "1/0", "请选择计算方式"},
         {ID_OP_ADD, "1 2\n3 4", "5 6 7\n7 8 9", "矩阵有误"},
         {ID_OP_SUBTRACT, "1 2\n3 4", "5 6 7\n7 8 9", "矩阵有误"},
-        {ID_OP_ADD, "1 2\n3 4", "5 6\n7 8\n", "矩阵有误"},
+        {ID_OP_ADD, "1 2\n3 4", "5 6\n7 8\n\n9 10", "矩阵有误"},
         {ID_OP_SUBTRACT, "1 2", "1\n2", "矩阵有误"},
         {ID_OP_MULTIPLY, "1 2 3\n4 5 6", "1 2\n3 4", "矩阵有误"},
         {ID_OP_MULTIPLY, "1 2", "1 2", "矩阵有误"},

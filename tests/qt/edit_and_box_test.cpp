@@ -131,8 +131,8 @@ class EditAndBoxTest : public QObject {
         });
     }
 
-    // A final line break reads as a row of zeros: a paste drops its own where nothing but
-    // blanks follows, and keeps those that lead into more of the matrix.
+    // A paste drops its final line breaks where nothing but blanks follows, so that the box
+    // ends with the last row, and keeps those that lead into more of the matrix.
     void a_paste_keeps_its_final_line_breaks_only_before_more_text() {
         ScriptedUser user;
         QString text;

@@ -55,9 +55,10 @@ TEST(RankCalculator, ShowsTheSteppedFormAndTheTrueRank) {
         {"1 2\n3 4\n5 6", {"1 2", "0 -2", "0 0"}, 2},
         {"1 2 3\n4 5 6", {"1 2 3", "0 -3 -6"}, 2},
         {"1/3 1/2\n1/4 1/5", {"1/3 1/2", "0 -7/40"}, 2},
-        // Empty lines, a trailing line break and lines longer than the first.
+        // Empty lines, a final line break (no row) and lines longer than the first.
         {"", {""}, 0},
-        {"1 2\n3 4\n", {"1 2", "0 -2", "0 0"}, 2},
+        {"1 2\n3 4\n", {"1 2", "0 -2"}, 2},
+        {"0.5 1.5\n1 3", {"1/2 3/2", "0 0"}, 1},
         {"\n1 2\n3 4", {"", "", ""}, 0},
         {"1\n0 0\n4 5", {"1", "0", "0"}, 1},
         {"1\n2 3/0", {"1", "0"}, 1}, // the zero denominator lies outside the one column
@@ -120,7 +121,7 @@ TEST(RankCalculator, RefusesInTheOrderOfItsChecks) {
         {rows_of_ones(21, 21), eigenvalues_only, too_large},
         {rows_of_ones(21, 1), rank_only, too_large},
         {rows_of_ones(1, 21), rank_only, too_large},
-        {rows_of_ones(20, 20) + "\n", rank_only, too_large},
+        {rows_of_ones(20, 20) + "\n\n1", rank_only, too_large},
         {"1\n" + rows_of_ones(1, 21), rank_only, too_large}, // a row longer than the first
         {rows_of_ones(21, 2) + "/0", rank_only, too_large},
         {"1 2 3/0", rank_only, zero_denominator},
