@@ -85,6 +85,7 @@ describe('start-up and dialog', () => {
   for (const { program, caption, warning: text, texts } of programs) {
     test(`${program}: the warning first, then the dialog with the Calculate button focused`, async () => {
       const page = await openCalculator(session, program);
+      assert.equal(await page.title(), caption, 'the tab shows the caption from the start');
       assert.deepEqual(await boxes(page), [{ caption: '使用说明', text, button: '确定' }]);
       assert.equal(await page.$('.dialog'), null, 'no dialog before the warning is dismissed');
       await dismissWarning(page);
