@@ -99,10 +99,83 @@ int default_button_id(const DialogTemplate& dialog) {
     return IDOK;
 }
 
-const ControlTemplate* first_tab_stop(const DialogTemplate& dialog) {
+namespace {
+
+bool is_group_box(const ControlTemplate& control) {
+    return std::strcmp(control.window_class, "BUTTON") == 0 &&
+           (control.style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// The controls a key can reach, in reading order: by columns, then from the top.
+std::vector<const ControlTemplate*> in_reading_order(const DialogTemplate& dialog) {
+    std::vector<const ControlTemplate*> reachable;
     for (const ControlTemplate& control : dialog.controls)
-        if ((control.style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE))
-            return &control;
+        if ((control.style & WS_VISIBLE) != 0 && !is_group_box(control) &&
+            ((control.style & WS_TABSTOP) != 0 || is_auto_radio_button(control)))
+            reachable.push_back(&control);
+    std::ranges::stable_sort(reachable, {}, &ControlTemplate::x);
+    std::vector<int> column(reachable.size());
+    int column_right = 0;
+    for (std::size_t i = 0; i < reachable.size(); ++i) {
+        const ControlTemplate& control = *reachable[i];
+        const bool joins = i > 0 && control.x < column_right;
+        column[i] = i == 0 ? 0 : column[i - 1] + (joins ? 0 : 1);
+        column_right =
+            joins ? std::max(column_right, control.x + control.width) : control.x + control.width;
+    }
+    std::vector<std::size_t> order(reachable.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        return column[a] != column[b] ? column[a] < column[b] : reachable[a]->y < reachable[b]->y;
+    });
+    std::vector<const ControlTemplate*> sorted;
+    for (const std::size_t i : order)
+        sorted.push_back(reachable[i]);
+    return sorted;
+}
+
+} // namespace
+
+std::vector<int> tab_order(const DialogTemplate& dialog) {
+    const std::vector<const ControlTemplate*> reading = in_reading_order(dialog);
+    std::vector<int> order;
+    for (const ControlTemplate* control : reading) {
+        if (std::ranges::find(order, control->id) != order.end())
+            continue; // placed with its group
+        if (!is_auto_radio_button(*control)) {
+            order.push_back(control->id);
+            continue;
+        }
+        const std::vector<int> group = radio_group(dialog, control->id);
+        for (const ControlTemplate* member : reading)
+            if (std::ranges::find(group, member->id) != group.end())
+                order.push_back(member->id);
+    }
+    return order;
+}
+
+int next_in_radio_group(const DialogTemplate& dialog, int id, bool backwards) {
+    const std::vector<int> group = radio_group(dialog, id);
+    std::vector<int> enabled;
+    for (const int member : tab_order(dialog))
+        if (std::ranges::find(group, member) != group.end())
+            for (const ControlTemplate& control : dialog.controls)
+                if (control.id == member && (member == id || (control.style & WS_DISABLED) == 0))
+                    enabled.push_back(member);
+    const auto at = std::ranges::find(enabled, id);
+    if (at == enabled.end())
+        return id;
+    const auto place = static_cast<std::size_t>(at - enabled.begin());
+    const std::size_t count = enabled.size();
+    return enabled[backwards ? (place + count - 1) % count : (place + 1) % count];
+}
+
+const ControlTemplate* first_tab_stop(const DialogTemplate& dialog) {
+    for (const int id : tab_order(dialog))
+        for (const ControlTemplate& control : dialog.controls)
+            if (control.id == id && (control.style & WS_DISABLED) == 0)
+                return &control;
     return nullptr;
 }
 

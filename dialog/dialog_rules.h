@@ -34,14 +34,28 @@ bool is_auto_radio_button(const ControlTemplate& control);
 // styled BS_DEFPUSHBUTTON, IDOK when there is none.
 int default_button_id(const DialogTemplate& dialog);
 
-// The control the dialog manager focuses when WM_INITDIALOG asks it to: the first, in template
-// order, with WS_TABSTOP that is visible and enabled; nullptr when there is none.
+// The controls in the order Tab visits them, on every layer: the order a reader takes them in,
+// columns from left to right, each from top to bottom, where a column is a run of controls
+// (by their left edges) whose horizontal extents overlap. Group boxes and the controls without
+// WS_VISIBLE are left out. The auto radio buttons of a group stand together, at the place of
+// its first button in that order; they are one stop (the checked one, else the first), and
+// the arrow keys move and check within the group, as Windows' dialog manager does.
+std::vector<int> tab_order(const DialogTemplate& dialog);
+
+// The control focused when the dialog opens, if WM_INITDIALOG asks for it: the first in tab
+// order that is a tab stop and enabled (the matrix box of every calculator); nullptr when
+// there is none.
 const ControlTemplate* first_tab_stop(const DialogTemplate& dialog);
 
 // The auto radio buttons of the group the control `id` stands in, itself included, in
 // template order. A group starts at the first control or at one with WS_GROUP and runs to the
 // next control with WS_GROUP; a click on an auto radio button clears the others of its group.
 std::vector<int> radio_group(const DialogTemplate& dialog, int id);
+
+// Where an arrow key moves from the auto radio button `id`: the next enabled button of its
+// group in tab order (the previous one with `backwards`), round from the last to the first;
+// `id` itself when no other is enabled.
+int next_in_radio_group(const DialogTemplate& dialog, int id, bool backwards);
 
 // The label of a message box's OK button, as MessageBoxA's own reads: "确定" (GBK) under a
 // Chinese user interface, "OK" under any other.

@@ -5,6 +5,7 @@
 #include "gbk_qstring.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,27 +19,70 @@ namespace {
 
 // An auto radio button: a click always checks it and clears the other auto radio buttons of
 // its group. Qt's exclusive groups cannot return to "none checked", which is how every dialog
-// starts.
+// starts. The group is one tab stop, the checked button once there is one; the arrow keys
+// move round the group and check the button they come to, as Windows' dialog manager does.
 class AutoRadioButton : public QRadioButton {
   public:
-    AutoRadioButton(const QString& text, int id, std::vector<int> group, QWidget* dialog)
-        : QRadioButton(text, dialog), id_(id), group_(std::move(group)) {
+    AutoRadioButton(const QString& text, const DialogTemplate& dialog_template, int id,
+                    QWidget* dialog)
+        : QRadioButton(text, dialog), template_(dialog_template), id_(id),
+          group_(radio_group(dialog_template, id)) {
         setAutoExclusive(false);
     }
 
   protected:
     void nextCheckState() override {
-        for (AutoRadioButton* other :
-             parentWidget()->findChildren<AutoRadioButton*>(Qt::FindDirectChildrenOnly))
-            if (std::ranges::find(group_, other->id_) != group_.end())
-                other->setChecked(false);
+        for (AutoRadioButton* other : group()) {
+            other->setChecked(false);
+            other->setFocusPolicy(Qt::ClickFocus);
+        }
         setChecked(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+            key != Qt::Key_Right) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        const int next =
+            next_in_radio_group(template_, id_, key == Qt::Key_Up || key == Qt::Key_Left);
+        for (AutoRadioButton* other : group())
+            if (other->id_ == next && other != this) {
+                other->setFocus(Qt::OtherFocusReason);
+                other->click();
+            }
     }
 
   private:
+    std::vector<AutoRadioButton*> group() const {
+        std::vector<AutoRadioButton*> members;
+        for (AutoRadioButton* other :
+             parentWidget()->findChildren<AutoRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (std::ranges::find(group_, other->id_) != group_.end())
+                members.push_back(other);
+        return members;
+    }
+
+    const DialogTemplate& template_;
     int id_;
     std::vector<int> group_;
 };
+
+// Tab stops at a group of radio buttons that has none checked on its first enabled button in
+// tab order.
+bool is_first_of_its_radio_group(const DialogTemplate& dialog_template,
+                                 const ControlTemplate& control) {
+    const std::vector<int> group = radio_group(dialog_template, control.id);
+    for (const int id : tab_order(dialog_template))
+        for (const ControlTemplate& member : dialog_template.controls)
+            if (member.id == id && std::ranges::find(group, id) != group.end() &&
+                (member.style & WS_DISABLED) == 0)
+                return id == control.id;
+    return false;
+}
 
 // Group boxes only frame and label; clicks go through to whatever lies beneath.
 QWidget* create_group_box(const ControlTemplate& control, QWidget* dialog) {
@@ -64,8 +108,7 @@ QWidget* create_button(const DialogTemplate& dialog_template, const ControlTempl
     case BS_DEFPUSHBUTTON:
         return create_push_button(control, dialog);
     case BS_AUTORADIOBUTTON:
-        return new AutoRadioButton(from_gbk(control.text), control.id,
-                                   radio_group(dialog_template, control.id), dialog);
+        return new AutoRadioButton(from_gbk(control.text), dialog_template, control.id, dialog);
     case BS_GROUPBOX:
         return create_group_box(control, dialog);
     default:
@@ -109,9 +152,11 @@ QWidget* create_control(const DialogTemplate& dialog_template, const ControlTemp
     QWidget* widget = create_widget(dialog_template, control, dialog);
     if (widget == nullptr)
         return nullptr;
+    const bool tab_stop =
+        (control.style & WS_TABSTOP) != 0 ||
+        (is_auto_radio_button(control) && is_first_of_its_radio_group(dialog_template, control));
     if (widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocusPolicy((control.style & WS_TABSTOP) != 0 ? Qt::StrongFocus
-                                                                 : Qt::ClickFocus);
+        widget->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
     widget->setEnabled((control.style & WS_DISABLED) == 0);
     widget->setVisible((control.style & WS_VISIBLE) != 0);
     return widget;

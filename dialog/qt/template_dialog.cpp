@@ -63,8 +63,8 @@ HWND TemplateDialog::handle() {
     return reinterpret_cast<HWND>(this);
 }
 
-// Controls are made in template order, which is also Qt's focus chain, and each goes below
-// the ones before it: the first control is on top, as in a Windows dialog.
+// Controls are made in template order, and each goes below the ones before it: the first
+// control is on top, as in a Windows dialog. The focus chain is the dialog rules' tab order.
 bool TemplateDialog::add_controls() {
     for (const ControlTemplate& control : template_.controls) {
         QWidget* widget = create_control(template_, control, this);
@@ -76,6 +76,13 @@ bool TemplateDialog::add_controls() {
             connect(button, &QAbstractButton::clicked, this,
                     [this, id = control.id] { send_command(id); });
         controls_.push_back({&control, widget});
+    }
+    QWidget* previous = nullptr;
+    for (const int id : tab_order(template_)) {
+        QWidget* next = control(id);
+        if (previous != nullptr)
+            setTabOrder(previous, next);
+        previous = next;
     }
     return true;
 }
@@ -145,9 +152,6 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 QWidget* TemplateDialog::first_tab_stop() const {
-    for (const Control& c : controls_)
-        if ((c.control_template->style & WS_TABSTOP) != 0 && c.widget->isVisible() &&
-            c.widget->isEnabled())
-            return c.widget;
-    return nullptr;
+    const ControlTemplate* first = ::first_tab_stop(template_);
+    return first == nullptr ? nullptr : control(first->id);
 }

@@ -177,17 +177,33 @@ var dialogLayer = (() => {
   }
 
   // An auto radio button: a click checks it and clears the other auto radio buttons of its
-  // group (named by its first button's id); none is checked at first.
-  function autoRadio(number, id, text, group) {
+  // group (named by its first button's id); none is checked at first. The group is one tab
+  // stop, the checked button once there is one; the arrow keys move round the group to the
+  // buttons the dialog rules name and check them, as Windows' dialog manager does.
+  function autoRadio(number, id, text, look) {
+    const group = look.radioGroup;
     const label = document.createElement('label');
     label.className = 'radio';
     const input = document.createElement('input');
     input.type = 'radio';
     input.addEventListener('click', () => {
       for (const other of dialogs.get(number).controls)
-        if (other.group === group && other.input !== input) other.input.checked = false;
+        if (other.group === group && other.input !== input) {
+          other.input.checked = false;
+          other.input.tabIndex = -1;
+        }
       input.checked = true;
+      input.tabIndex = 0;
       post(EVENT_COMMAND, number, id);
+    });
+    input.addEventListener('keydown', (event) => {
+      const backwards = event.key === 'ArrowUp' || event.key === 'ArrowLeft';
+      if (!backwards && event.key !== 'ArrowDown' && event.key !== 'ArrowRight') return;
+      event.preventDefault();
+      const next = control(number, backwards ? look.previousInGroup : look.nextInGroup);
+      if (next === undefined || next.input === input) return;
+      next.input.focus();
+      next.input.click();
     });
     const span = document.createElement('span');
     span.textContent = text;
@@ -277,7 +293,7 @@ var dialogLayer = (() => {
     const dialog = dialogs.get(number);
     let control;
     if (kind === 'push') control = { element: pushButton(number, id, text, look.isDefault) };
-    else if (kind === 'radio') control = Object.assign({ group: look.radioGroup }, autoRadio(number, id, text, look.radioGroup));
+    else if (kind === 'radio') control = Object.assign({ group: look.radioGroup }, autoRadio(number, id, text, look));
     else if (kind === 'group') control = { element: groupBox(text, look.flat) };
     else control = { element: editBox(id, text, look) };
     control.kind = kind;
@@ -301,6 +317,22 @@ var dialogLayer = (() => {
     const placed = dialog.controls[index];
     place(placed.element, dialog.units, x, y, width, height);
     placed.element.style.zIndex = String(dialog.controls.length - index);
+  }
+
+  // Tab goes in the dialog rules' order (page.cpp): the controls' elements are placed in it,
+  // their stacking set apart by z-index, so that a screen reader reads them in it too. A group
+  // of radio buttons is one stop, at its first enabled button until one is checked.
+  function setTabOrder(number, ids) {
+    const dialog = dialogs.get(number);
+    const groupsWithStop = new Set();
+    for (const id of ids) {
+      const placed = control(number, id);
+      dialog.client.append(placed.element);
+      if (placed.kind === 'radio' && !placed.input.disabled && !groupsWithStop.has(placed.group)) {
+        groupsWithStop.add(placed.group);
+        placed.input.tabIndex = 0;
+      }
+    }
   }
 
   // `focusId`: the control to focus, 0 for none.
@@ -511,7 +543,7 @@ var dialogLayer = (() => {
   }
 
   return {
-    nextEvent, createDialog, addControl, placeControl, showDialog, removeDialog,
+    nextEvent, createDialog, addControl, placeControl, setTabOrder, showDialog, removeDialog,
     encodeControlText, takeControlText, isChecked, showBox, endProgram, rehearsed,
   };
 })();

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -29,13 +30,20 @@ EM_JS(void, page_create_dialog, (int dialog, const char* caption, int caption_si
 EM_JS(void, page_add_control, (int dialog, int id, const char* kind, const char* text,
                               int text_size, int default_button, int flat, int tab_stop,
                               int disabled, int visible, int vertical_scroll,
-                              int horizontal_scroll, int border, int radio_group), {
+                              int horizontal_scroll, int border, int radio_group,
+                              int next_in_group, int previous_in_group), {
     dialogLayer.addControl(dialog, id, UTF8ToString(kind),
                            gbkCodec.fromGbk(HEAPU8.subarray(text, text + text_size)), {
         isDefault: default_button !== 0, flat: flat !== 0, tabStop: tab_stop !== 0,
         disabled: disabled !== 0, visible: visible !== 0, verticalScroll: vertical_scroll !== 0,
         horizontalScroll: horizontal_scroll !== 0, border: border !== 0, radioGroup: radio_group,
+        nextInGroup: next_in_group, previousInGroup: previous_in_group,
     });
+});
+
+// The controls' ids in tab order, `count` of them.
+EM_JS(void, page_set_tab_order, (int dialog, const int* ids, int count), {
+    dialogLayer.setTabOrder(dialog, Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count)));
 });
 
 EM_JS(void, page_place_control, (int dialog, int index, int x, int y, int width, int height), {
@@ -128,10 +136,13 @@ bool add_control(int dialog, const DialogTemplate& dialog_template,
     const bool default_button =
         std::strcmp(kind, "push") == 0 && (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     const bool flat = std::strcmp(kind, "group") == 0 && has(control, BS_FLAT);
+    const bool radio = is_auto_radio_button(control);
     page_add_control(dialog, control.id, kind, text.data(), size_of(text), default_button, flat,
                      has(control, WS_TABSTOP), has(control, WS_DISABLED), has(control, WS_VISIBLE),
                      has(control, WS_VSCROLL), has(control, WS_HSCROLL), has(control, WS_BORDER),
-                     radio_group_of(dialog_template, control));
+                     radio_group_of(dialog_template, control),
+                     radio ? next_in_radio_group(dialog_template, control.id, false) : 0,
+                     radio ? next_in_radio_group(dialog_template, control.id, true) : 0);
     return true;
 }
 
@@ -180,6 +191,8 @@ bool create_dialog(int dialog, const DialogTemplate& dialog_template) {
             return false;
         page_place_control(dialog, index++, control.x, control.y, control.width, control.height);
     }
+    const std::vector<int> order = tab_order(dialog_template);
+    page_set_tab_order(dialog, order.data(), static_cast<int>(order.size()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "code_page.h"
 #include "dialog_rules.h"
+#include "tab_order.h"
 
 #include <string>
 
@@ -17,17 +18,28 @@ std::wstring window_text(HWND window) {
     return text;
 }
 
+// The procedure of the program's dialog now open: the calculators open one modal dialog at a
+// time, and it gets every message through arranging_procedure.
+DLGPROC program_procedure = nullptr;
+
+INT_PTR CALLBACK arranging_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_INITDIALOG)
+        arrange_tab_order(dialog);
+    return program_procedure(dialog, message, wparam, lparam);
+}
+
 } // namespace
 
 namespace gbk_user32 {
 
 INT_PTR dialog_box_param(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure,
                          LPARAM init_param) {
+    program_procedure = procedure;
     if (is_int_resource(template_name))
-        return DialogBoxParamW(instance, reinterpret_cast<LPCWSTR>(template_name), owner, procedure,
-                               init_param);
-    return DialogBoxParamW(instance, gbk_to_utf16(template_name).c_str(), owner, procedure,
-                           init_param);
+        return DialogBoxParamW(instance, reinterpret_cast<LPCWSTR>(template_name), owner,
+                               arranging_procedure, init_param);
+    return DialogBoxParamW(instance, gbk_to_utf16(template_name).c_str(), owner,
+                           arranging_procedure, init_param);
 }
 
 UINT get_dlg_item_text(HWND dialog, int id, LPSTR buffer, int max_count) {

@@ -96,29 +96,74 @@ TEST(DialogRules, RadioButtonsGroupFromOneWsGroupToTheNext) {
     for (ControlTemplate& control : without_groups.controls)
         control.style &= ~WS_GROUP;
     EXPECT_EQ(radio_group(without_groups, 2), (std::vector<int>{2, 3, 5, 7, 8, 9}));
+    // The arrow keys pass over a disabled button; a button alone stays where it is.
+    EXPECT_EQ(next_in_radio_group(dialog, 2, false), 2);
+    EXPECT_EQ(next_in_radio_group(dialog, 5, false), 7);
+    EXPECT_EQ(next_in_radio_group(dialog, 5, true), 7);
+    EXPECT_EQ(next_in_radio_group(without_groups, 2, false), 5);
+    EXPECT_EQ(next_in_radio_group(without_groups, 2, true), 9);
     EXPECT_TRUE(is_auto_radio_button(dialog.controls[1]));
     EXPECT_FALSE(is_auto_radio_button(dialog.controls[5]));
 }
 
-// Enter sends the first default push button's id, IDOK without one; the focus goes first to
-// the first tab stop that is visible and enabled.
-TEST(DialogRules, EnterAndTheFirstFocusFollowTheTemplateOrder) {
-    const ControlTemplate hidden_button{1, "BUTTON", "", push_button & ~WS_VISIBLE, 0, 0, 1, 1};
-    const ControlTemplate disabled_edit{2, "EDIT", "", matrix_edit | WS_DISABLED, 0, 0, 1, 1};
-    const ControlTemplate radio{3, "BUTTON", "", auto_radio, 0, 0, 1, 1};
+// Enter sends the first default push button's id, IDOK without one.
+TEST(DialogRules, EnterSendsTheFirstDefaultButton) {
     const ControlTemplate edit{4, "EDIT", "", matrix_edit, 0, 0, 1, 1};
     const ControlTemplate calculate{5, "BUTTON", "", default_push_button, 0, 0, 1, 1};
     const ControlTemplate help{6, "BUTTON", "", default_push_button, 0, 0, 1, 1};
     const auto dialog = [](std::vector<ControlTemplate> controls) {
         return DialogTemplate{101, "", main_dialog, 100, 100, "Arial", 9, false, controls};
     };
-    const DialogTemplate calculator =
-        dialog({hidden_button, disabled_edit, radio, edit, calculate, help});
-    EXPECT_EQ(default_button_id(calculator), 5);
-    EXPECT_EQ(first_tab_stop(calculator), &calculator.controls[3]);
-    const DialogTemplate without_either = dialog({hidden_button, disabled_edit, radio});
-    EXPECT_EQ(default_button_id(without_either), IDOK);
-    EXPECT_EQ(first_tab_stop(without_either), nullptr);
+    EXPECT_EQ(default_button_id(dialog({edit, calculate, help})), 5);
+    EXPECT_EQ(default_button_id(dialog({edit})), IDOK);
+}
+
+// Tab goes as a reader reads: columns from the left, each from the top; a column holds the
+// controls whose horizontal extents overlap. A group of radio buttons is one place, in its
+// reading order; group boxes and hidden controls are passed over. The first focus is the
+// first enabled control of that order.
+TEST(DialogRules, TabFollowsTheReadingOrder) {
+    const auto at = [](int id, const char* window_class, DWORD style, int x, int y, int width,
+                       int height) {
+        return ControlTemplate{id, window_class, "", style, x, y, width, height};
+    };
+    const DialogTemplate two_columns{
+        101,
+        "",
+        main_dialog,
+        200,
+        100,
+        "Arial",
+        9,
+        false,
+        {
+            at(1, "BUTTON", default_push_button, 170, 80, 40, 14), // right column, low
+            at(-1, "BUTTON", group_box, 5, 5, 100, 90),
+            at(2, "EDIT", matrix_edit | WS_DISABLED, 10, 10, 90, 40), // left column, top
+            at(3, "EDIT", matrix_edit, 20, 60, 80, 30),               // overlaps: left column
+            at(4, "BUTTON", auto_radio, 120, 40, 30, 8),              // middle column
+            at(5, "BUTTON", push_button & ~WS_VISIBLE, 120, 5, 30, 8),
+            at(6, "BUTTON", auto_radio, 125, 20, 30, 8),   // same group, above 4
+            at(7, "BUTTON", push_button, 175, 10, 30, 14), // overlaps 1: right column, top
+        }};
+    EXPECT_EQ(tab_order(two_columns), (std::vector<int>{2, 3, 6, 4, 7, 1}));
+    // The arrow keys go round the group in that order.
+    EXPECT_EQ(next_in_radio_group(two_columns, 6, false), 4);
+    EXPECT_EQ(next_in_radio_group(two_columns, 4, false), 6);
+    EXPECT_EQ(next_in_radio_group(two_columns, 6, true), 4);
+    EXPECT_EQ(first_tab_stop(two_columns), &two_columns.controls[3]); // 2 is disabled
+    const DialogTemplate nothing_to_reach{101,
+                                          "",
+                                          main_dialog,
+                                          100,
+                                          100,
+                                          "Arial",
+                                          9,
+                                          false,
+                                          {at(-1, "BUTTON", group_box, 0, 0, 9, 9),
+                                           at(5, "BUTTON", push_button & ~WS_VISIBLE, 0, 0, 9, 9)}};
+    EXPECT_TRUE(tab_order(nothing_to_reach).empty());
+    EXPECT_EQ(first_tab_stop(nothing_to_reach), nullptr);
 }
 
 TEST(DialogRules, TheOkButtonReadsInTheUsersLanguage) {

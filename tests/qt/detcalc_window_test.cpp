@@ -24,12 +24,11 @@ class DetcalcWindowTest : public QObject {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("分数列式计算器v1.1"));
             QCOMPARE(dialog.size(), QSize(359, 236)); // 205 x 135 in Arial 9 pt's 7 x 14
             QCOMPARE(dialog.control(ID_MATRIX_EDIT)->geometry(), QRect(28, 30, 214, 179));
-            QCOMPARE(dialog.focusWidget(), dialog.control(ID_CALCULATE));
+            QCOMPARE(dialog.focusWidget(), dialog.control(ID_MATRIX_EDIT)); // typing goes in
             const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
             QCOMPARE(dialog.windowIcon().pixmap(48).toImage().convertToFormat(premultiplied),
                      QImage(QStringLiteral(PROGRAM_ICON)).convertToFormat(premultiplied));
 
-            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
             QTest::keyClicks(dialog.focusWidget(), QStringLiteral("1/2 2 0"));
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
             QTest::keyClicks(dialog.focusWidget(), QStringLiteral("3 -4 1"));

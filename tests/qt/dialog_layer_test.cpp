@@ -108,20 +108,31 @@ class DialogLayerTest : public QObject {
         QCOMPARE(IsDlgButtonChecked(stranger, radio_id), BST_UNCHECKED);
     }
 
-    void focuses_the_first_tab_stop_and_tabs_in_template_order() {
+    // The focus starts in the matrix box and Tab goes in reading order: the radio buttons are
+    // one stop (the checked one once there is one), group boxes are passed over. The arrow keys
+    // go round the group, past the disabled button, and check the button they come to.
+    void focuses_the_matrix_box_and_tabs_in_reading_order() {
         ScriptedUser user;
         user.on_dialog = [](TemplateDialog& dialog) {
-            QCOMPARE(dialog.focusWidget(), dialog.control(calculate_id));
-            // Group boxes and radio buttons without WS_TABSTOP are passed over.
-            for (int id : {edit_id, help_id, calculate_id}) {
-                QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
-                QCOMPARE(dialog.focusWidget(), dialog.control(id));
-            }
+            QCOMPARE(dialog.focusWidget(), dialog.control(edit_id));
+            const auto key_goes_to = [&](Qt::Key key, std::initializer_list<int> ids) {
+                for (int id : ids) {
+                    QTest::keyClick(dialog.focusWidget(), key);
+                    QCOMPARE(dialog.focusWidget(), dialog.control(id));
+                }
+            };
+            key_goes_to(Qt::Key_Tab,
+                        {calculate_id, radio_id, help_id, edit_id, calculate_id, radio_id});
+            QCOMPARE(IsDlgButtonChecked(dialog.handle(), radio_id), UINT{BST_UNCHECKED});
+            key_goes_to(Qt::Key_Down, {other_radio_id, radio_id});
+            key_goes_to(Qt::Key_Up, {other_radio_id});
+            QCOMPARE(IsDlgButtonChecked(dialog.handle(), other_radio_id), UINT{BST_CHECKED});
+            key_goes_to(Qt::Key_Tab, {help_id, edit_id, calculate_id, other_radio_id});
             QCOMPARE(dialog.control(-1)->focusPolicy(), Qt::NoFocus);
             QVERIFY(dialog.control(-1)->testAttribute(Qt::WA_TransparentForMouseEvents));
         };
         run_dialog(song_dialog_id);
-        QVERIFY(received_commands().empty());
+        QCOMPARE(received_commands(), (std::vector<int>{other_radio_id, radio_id, other_radio_id}));
     }
 
     void auto_radio_buttons_form_one_group_that_starts_unchecked() {

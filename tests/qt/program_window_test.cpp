@@ -2,6 +2,7 @@
 // layer, all four in one program.
 #include "application.h"
 #include "detcalc.h"
+#include "dialog_rules.h"
 #include "dialog_template.h"
 #include "gbk.h"
 #include "invcalc.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstring>
@@ -42,7 +44,9 @@ class ProgramWindowTest : public QObject {
             dialog_seen = true;
             QCOMPARE(user.boxes().size(), std::size_t{1});
             QCOMPARE(dialog.windowTitle(), QString::fromStdString(utf8(main_template->caption)));
-            QCOMPARE(dialog.focusWidget(), dialog.control(ID_CALCULATE));
+            // The focus starts in the (first) matrix box.
+            QCOMPARE(dialog.focusWidget(), dialog.control(first_tab_stop(*main_template)->id));
+            QVERIFY(qobject_cast<QPlainTextEdit*>(dialog.focusWidget()) != nullptr);
             for (const ControlTemplate& c : main_template->controls) {
                 if (c.id == -1)
                     continue;

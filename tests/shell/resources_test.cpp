@@ -29,6 +29,7 @@ struct ProgramDialog {
     const char* name;
     const Program& program;
     DialogTemplate expected; // texts in UTF-8
+    std::vector<int> tab_order;
 };
 
 void PrintTo(const ProgramDialog& dialog, std::ostream* out) {
@@ -53,6 +54,16 @@ TEST_P(Resources, MainDialogTemplate) {
     EXPECT_EQ(program.help_button_id, help_button);
 }
 
+// The dialog opens with the focus in the (first) matrix box, and Tab goes on as the controls
+// are read: left to right, each column top to bottom, the options one group.
+TEST_P(Resources, TabGoesInReadingOrderFromTheMatrixBox) {
+    const DialogTemplate& t = GetParam().program.main_dialog;
+    EXPECT_EQ(tab_order(t), GetParam().tab_order);
+    ASSERT_NE(first_tab_stop(t), nullptr);
+    EXPECT_EQ(first_tab_stop(t)->id, GetParam().tab_order.front());
+    EXPECT_STREQ(first_tab_stop(t)->window_class, "EDIT");
+}
+
 // The ids are numbers, not the programs' constants (ID_CALCULATE, ID_MATRIX_EDIT, each
 // ID_HELP_BUTTON), which the templates are written with: a constant that changes shows here.
 const ProgramDialog program_dialogs[] = {
@@ -71,7 +82,8 @@ const ProgramDialog program_dialogs[] = {
           {1004, "EDIT", "", edit | ES_AUTOVSCROLL, 16, 17, 122, 102},
           {-1, "BUTTON", "输入行列式", group, 8, 7, 138, 119},
           {1002, "BUTTON", "使用说明", default_button, 158, 103, 36, 12},
-      }}},
+      }},
+     {1004, 1000, 1002}},
     {"invcalc",
      invcalc::program,
      {101,
@@ -87,7 +99,8 @@ const ProgramDialog program_dialogs[] = {
           {-1, "BUTTON", "输入原矩阵", group, 17, 14, 134, 129},
           {1004, "EDIT", "", edit, 22, 26, 124, 112},
           {1005, "BUTTON", "使用说明", button, 166, 111, 43, 14},
-      }}},
+      }},
+     {1004, 1000, 1005}},
     // No minimise box.
     {"matops",
      matops::program,
@@ -109,7 +122,8 @@ const ProgramDialog program_dialogs[] = {
           {1008, "BUTTON", "减法", radio, 149, 76, 30, 8},
           {1009, "BUTTON", "数乘", radio, 149, 107, 32, 8},
           {1011, "BUTTON", "乘法", radio, 149, 92, 29, 8},
-      }}},
+      }},
+     {1006, 1007, 1008, 1011, 1009, 1004, 1000}},
     {"rankcalc",
      rankcalc::program,
      {101,
@@ -126,7 +140,8 @@ const ProgramDialog program_dialogs[] = {
           {1004, "EDIT", "", edit, 23, 22, 137, 119},
           {1005, "BUTTON", "秩", radio, 206, 88, 34, 11},
           {1006, "BUTTON", "特征值", radio | WS_DISABLED, 206, 107, 39, 8},
-      }}},
+      }},
+     {1004, 1000, 1005, 1006}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, Resources, testing::ValuesIn(program_dialogs), RowName());

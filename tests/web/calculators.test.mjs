@@ -77,13 +77,13 @@ const dialogIsInert = (page) => page.$eval('.dialog', (d) => d.inert);
 
 describe('start-up and dialog', () => {
   const programs = [
-    { program: 'detcalc', caption: '分数列式计算器v1.1', warning, texts: ['计算', '输入行列式', '使用说明'] },
-    { program: 'invcalc', caption: '逆矩阵计算器v1.0', warning, texts: ['计算', '输入原矩阵', '使用说明'] },
-    { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['计算', '矩阵2', '矩阵1', '加法', '减法', '数乘', '乘法'] },
-    { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['计算', '输入矩阵', '秩', '特征值'] },
+    { program: 'detcalc', caption: '分数列式计算器v1.1', warning, texts: ['输入行列式', '计算', '使用说明'] },
+    { program: 'invcalc', caption: '逆矩阵计算器v1.0', warning, texts: ['输入原矩阵', '计算', '使用说明'] },
+    { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['矩阵2', '矩阵1', '加法', '减法', '乘法', '数乘', '计算'] },
+    { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['输入矩阵', '计算', '秩', '特征值'] },
   ];
   for (const { program, caption, warning: text, texts } of programs) {
-    test(`${program}: the warning first, then the dialog with the Calculate button focused`, async () => {
+    test(`${program}: the warning first, then the dialog with its matrix box focused, controls in reading order`, async () => {
       const page = await openCalculator(session, program);
       assert.equal(await page.title(), caption, 'the tab shows the caption from the start');
       assert.deepEqual(await boxes(page), [{ caption: '使用说明', text, button: '确定' }]);
@@ -93,7 +93,8 @@ describe('start-up and dialog', () => {
       assert.equal(await page.title(), caption);
       const shown = await page.$$eval('.dialog .control', (all) => all.map((c) => c.textContent).filter((t) => t !== ''));
       assert.deepEqual(shown, texts);
-      assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(ID_CALCULATE));
+      const matrixBox = program === 'matops' ? ID_MATRIX1_EDIT : ID_MATRIX_EDIT;
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(matrixBox));
       assert.deepEqual(await page.$$eval('.dialog input[type=radio]', (r) => r.filter((x) => x.checked).length), 0);
       assert.deepEqual(page.problems, []);
       await page.close();
@@ -180,6 +181,7 @@ describe('refusals, in boxes owned by the dialog', () => {
     test(`${program}: ${message}`, async () => {
       const page = await calculator(program);
       await setEditText(page, ID_MATRIX_EDIT, text);
+      const focusedBefore = await page.evaluate(() => document.activeElement.dataset.id);
       const box = await press(page);
       assert.deepEqual([box.caption, box.text], [caption, message]);
       // The dialog takes no clicks or keys until the box is dismissed.
@@ -188,7 +190,7 @@ describe('refusals, in boxes owned by the dialog', () => {
       assert.equal(await page.evaluate(() => document.activeElement.closest('.dialog')), null);
       await dismissBox(page);
       assert.equal(await dialogIsInert(page), false);
-      assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(ID_CALCULATE));
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.id), focusedBefore);
       await page.close();
     });
   }
@@ -265,10 +267,9 @@ describe('large results fit the screen and scroll', () => {
 });
 
 describe('keyboard as in the desktop dialog', () => {
-  test('tab order is template order; Enter breaks lines in the edit box, Ctrl+Enter calculates', async () => {
+  test('typing goes straight into the matrix box; Enter breaks lines in it, Ctrl+Enter calculates', async () => {
     const page = await calculator('detcalc');
     const focused = () => page.evaluate(() => document.activeElement.dataset.id);
-    await page.keyboard.press('Tab');
     assert.equal(await focused(), String(ID_MATRIX_EDIT));
     await page.keyboard.type('1 2');
     await page.keyboard.press('Enter');
@@ -284,11 +285,47 @@ describe('keyboard as in the desktop dialog', () => {
     await page.waitForFunction(() => document.querySelectorAll('.box').length === 0);
     assert.equal(await focused(), String(ID_MATRIX_EDIT));
     await page.keyboard.press('Tab');
+    assert.equal(await focused(), String(ID_CALCULATE));
+    await page.keyboard.press('Tab');
     assert.equal(await focused(), '1002');
     await page.keyboard.press('Escape');
     await page.keyboard.press('Enter');
     await page.waitForSelector('.box');
     assert.equal((await boxes(page))[0].caption, 'Brelka行列式计算器v1.0使用说明');
+    await page.close();
+  });
+});
+
+describe('Tab in reading order', () => {
+  test('matops: matrix 1, the operations as one stop, matrix 2, Calculate; the arrow keys choose', async () => {
+    const page = await calculator('matops');
+    const focused = () => page.evaluate(() => document.activeElement.dataset.id
+      || document.activeElement.closest('.control').dataset.id);
+    const checked = () => page.$$eval('.dialog input[type=radio]', (all) => all.filter((r) => r.checked).map((r) => r.closest('.control').dataset.id));
+    const keys = async (key, ids) => {
+      for (const id of ids) {
+        await page.keyboard.press(key);
+        assert.equal(await focused(), String(id), `${key} to ${id}`);
+      }
+    };
+    assert.equal(await focused(), String(ID_MATRIX1_EDIT));
+    await keys('Tab', [1007, ID_MATRIX_EDIT, ID_CALCULATE]);
+    await page.keyboard.down('Shift');
+    await keys('Tab', [ID_MATRIX_EDIT, 1007, ID_MATRIX1_EDIT]);
+    await page.keyboard.up('Shift');
+    await keys('Tab', [1007]);
+    assert.deepEqual(await checked(), []);
+    await keys('ArrowDown', [1008, 1011, 1009, 1007, 1008]);
+    await keys('ArrowUp', [1007, 1009]);
+    assert.deepEqual(await checked(), ['1009']);
+    await keys('Tab', [ID_MATRIX_EDIT]);
+    await page.keyboard.down('Shift');
+    await keys('Tab', [1009]);
+    await page.keyboard.up('Shift');
+    await setEditText(page, ID_MATRIX1_EDIT, '1 2');
+    await setEditText(page, ID_MATRIX_EDIT, '3');
+    const box = await press(page);
+    assert.equal(printed(box.text), fracmat('scale', '1 2', '3'));
     await page.close();
   });
 });

@@ -233,23 +233,24 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
   echo "$program: $(escaped "$expected")"
 }
 
+# From the keyboard alone: the dialog opens with the focus in its (first) matrix box, and Tab
+# goes as the controls are read, the options one stop whose button the arrow keys choose.
 matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5'
 try_program detcalc '分数列式计算器v1.1' 205 135 "$("$fracmat" det <<<"$matrix")" \
-  "key Tab" "type $matrix" "key ctrl+Return"
+  "type $matrix" "key ctrl+Return"
 
 matrix=$'2 1 0\n1 3 1\n0 1 4'
 try_program invcalc '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$matrix")" \
-  "key Tab" "type $matrix" "key shift+Tab space"
+  "type $matrix" "key Tab space"
 
 left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
 try_program matops '矩阵基本运算器v1.0' 328 192 \
   "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
-  "click 149 92 29 8" "key Tab Tab" "type $right" "key Tab" "type $left" \
-  "key shift+Tab shift+Tab space"
+  "type $left" "key Tab Down Down Tab" "type $right" "key Tab space"
 
 matrix=$'1 2 3\n2 4 6\n1 0 1'
 try_program rankcalc '矩阵求秩v1.0' 276 161 "$("$fracmat" rank <<<"$matrix")" \
-  "click 206 88 34 11" "key Tab Tab" "type $matrix" "key shift+Tab space"
+  "type $matrix" "key Tab Tab space shift+Tab space"
 
 # The inverse of the 10 x 10 Hilbert matrix is too wide for MessageBoxA's box: it comes in the
 # long box, whose text has CR LF line breaks as an edit box's, which must stay on the screen.
@@ -258,7 +259,7 @@ matrix=$(for r in $(seq 10); do
   echo
 done | sed 's/ $//')
 check_box=check_long_box_copy try_program invcalc '逆矩阵计算器v1.0' 231 158 \
-  "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "key Tab" "type $matrix" "key shift+Tab space"
+  "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "type $matrix" "key Tab space"
 mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 
 # fracmat.exe from the zip, under a system language whose code page is not 936. Redirected,
@@ -347,7 +348,7 @@ try_long_box_times() {
   echo "== a long box's times: the inverse of a 20 x 20 matrix of 5-digit fractions, $bytes bytes"
   mkdir -p "$shots/long"
   shots=$shots/long try_program invcalc '逆矩阵计算器v1.0' 231 158 \
-    "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "key Tab" "paste $matrix" "run time_long_box"
+    "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "paste $matrix" "run time_long_box"
 }
 try_long_box_times
 
@@ -360,11 +361,11 @@ try_paste_of_a_copied_box() {
   inverse=$("$fracmat" inv <<<"$matrix")
   mkdir -p "$shots/paste"
   shots=$shots/paste try_program invcalc '逆矩阵计算器v1.0' 231 158 "$inverse" \
-    "key Tab" "type $matrix" "key shift+Tab space"
+    "type $matrix" "key Tab space"
   local copy="$dashes"$'\n计算完毕\n'"$dashes"$'\n'"$inverse"
   copy+=$'\n'"$dashes"$'\n确定   \n'"$dashes"$'\n'
   shots=$shots/paste try_program detcalc '分数列式计算器v1.1' 205 135 '行列式的值为 -6/217' \
-    "key Tab" "paste $copy" "key ctrl+Return"
+    "paste $copy" "key ctrl+Return"
 }
 try_paste_of_a_copied_box
 
@@ -378,7 +379,7 @@ try_long_input() {
     print line } }')
   mkdir -p "$shots/long-input"
   shots=$shots/long-input try_program detcalc '分数列式计算器v1.1' 205 135 '行列式的值为 2' \
-    "key Tab" "paste $matrix" "key ctrl+Return"
+    "paste $matrix" "key ctrl+Return"
 }
 try_long_input
 
@@ -468,23 +469,24 @@ try_texts_in_locale() { # locale, as LC_ALL names it
   local warning='输入完最后一行后请不要换行，否则会计算错误!!' all='key ctrl+Home ctrl+shift+End'
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
   local full_width=$'１ ２\n３ ４' rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
-  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'计算\t\t输入行列式\t使用说明' \
+  # The controls come in tab order, the group boxes no key reaches last.
+  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'\t计算\t使用说明\t输入行列式' \
     Error 分母不能为0 "$("$fracmat" det <<<"$full_width")" \
-    "key Tab" "type 1/0" "key ctrl+Return" "then" "$all" "paste $full_width" "key ctrl+Return" ||
+    "type 1/0" "key ctrl+Return" "then" "$all" "paste $full_width" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
-  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'计算\t输入原矩阵\t\t使用说明' \
+  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'\t计算\t使用说明\t输入原矩阵' \
     'False !' '该矩阵的值为0,不存在逆矩阵!' "$("$fracmat" inv <<<"$matrix")" \
-    "key Tab" "type "$'1 2\n2 4' "key ctrl+Return" "then" "$all" "type $matrix" "key ctrl+Return" ||
+    "type "$'1 2\n2 4' "key ctrl+Return" "then" "$all" "type $matrix" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   try_texts matops 328 192 "$warning" 矩阵基本运算器v1.0 \
-    $'计算\t矩阵2\t\t\t矩阵1\t加法\t减法\t数乘\t乘法' Error 请选择计算方式 \
+    $'\t加法\t减法\t乘法\t数乘\t\t计算\t矩阵2\t矩阵1' Error 请选择计算方式 \
     "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
-    "key Tab" "type $right" "key Tab" "type $left" "key ctrl+Return" \
+    "type $left" "key Tab Tab" "type $right" "key ctrl+Return" \
     "then" "click 149 92 29 8" "click 25 36 110 105" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   try_texts rankcalc 276 161 '输完最后一行请不要换行，否则会计算错误!!' 矩阵求秩v1.0 \
-    $'计算\t输入矩阵\t\t秩\t特征值' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
-    "key Tab" "type $rank_matrix" "key ctrl+Return" \
+    $'\t计算\t秩\t特征值\t输入矩阵' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
+    "type $rank_matrix" "key ctrl+Return" \
     "then" "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
 }
