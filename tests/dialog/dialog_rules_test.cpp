@@ -12,6 +12,11 @@ namespace {
 
 using namespace control_style;
 
+// A dialog of these controls; its frame does not matter to the rules tested here.
+DialogTemplate dialog_of(std::vector<ControlTemplate> controls) {
+    return DialogTemplate{101, "", main_dialog, 200, 100, "Arial", 9, false, std::move(controls)};
+}
+
 TEST(DialogRules, ResourceNamesUpTo0xFFFFAreNumbers) {
     EXPECT_TRUE(is_int_resource(MAKEINTRESOURCEA(0)));
     EXPECT_TRUE(is_int_resource(MAKEINTRESOURCEA(101)));
@@ -62,25 +67,17 @@ TEST(DialogRules, ItemTextIsCutToTheBufferWithATerminatingZero) {
 }
 
 TEST(DialogRules, RadioButtonsGroupFromOneWsGroupToTheNext) {
-    const DialogTemplate dialog{101,
-                                "",
-                                main_dialog,
-                                100,
-                                100,
-                                "Arial",
-                                9,
-                                false,
-                                {
-                                    {1, "BUTTON", "", default_push_button, 0, 0, 1, 1},
-                                    {2, "BUTTON", "", auto_radio, 0, 0, 1, 1},
-                                    {3, "BUTTON", "", auto_radio | WS_DISABLED, 0, 0, 1, 1},
-                                    {4, "BUTTON", "", group_box | WS_GROUP, 0, 0, 1, 1},
-                                    {5, "BUTTON", "", auto_radio, 0, 0, 1, 1},
-                                    {6, "EDIT", "", matrix_edit, 0, 0, 1, 1},
-                                    {7, "BUTTON", "", auto_radio, 0, 0, 1, 1},
-                                    {8, "BUTTON", "", auto_radio | WS_GROUP, 0, 0, 1, 1},
-                                    {9, "BUTTON", "", auto_radio, 0, 0, 1, 1},
-                                }};
+    const DialogTemplate dialog = dialog_of({
+        {1, "BUTTON", "", default_push_button, 0, 0, 1, 1},
+        {2, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+        {3, "BUTTON", "", auto_radio | WS_DISABLED, 0, 0, 1, 1},
+        {4, "BUTTON", "", group_box | WS_GROUP, 0, 0, 1, 1},
+        {5, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+        {6, "EDIT", "", matrix_edit, 0, 0, 1, 1},
+        {7, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+        {8, "BUTTON", "", auto_radio | WS_GROUP, 0, 0, 1, 1},
+        {9, "BUTTON", "", auto_radio, 0, 0, 1, 1},
+    });
     const std::vector<int> first{2, 3};
     const std::vector<int> second{5, 7};
     const std::vector<int> third{8, 9};
@@ -111,11 +108,8 @@ TEST(DialogRules, EnterSendsTheFirstDefaultButton) {
     const ControlTemplate edit{4, "EDIT", "", matrix_edit, 0, 0, 1, 1};
     const ControlTemplate calculate{5, "BUTTON", "", default_push_button, 0, 0, 1, 1};
     const ControlTemplate help{6, "BUTTON", "", default_push_button, 0, 0, 1, 1};
-    const auto dialog = [](std::vector<ControlTemplate> controls) {
-        return DialogTemplate{101, "", main_dialog, 100, 100, "Arial", 9, false, controls};
-    };
-    EXPECT_EQ(default_button_id(dialog({edit, calculate, help})), 5);
-    EXPECT_EQ(default_button_id(dialog({edit})), IDOK);
+    EXPECT_EQ(default_button_id(dialog_of({edit, calculate, help})), 5);
+    EXPECT_EQ(default_button_id(dialog_of({edit})), IDOK);
 }
 
 // Tab goes as a reader reads: columns from the left, each from the top; a column holds the
@@ -127,41 +121,25 @@ TEST(DialogRules, TabFollowsTheReadingOrder) {
                        int height) {
         return ControlTemplate{id, window_class, "", style, x, y, width, height};
     };
-    const DialogTemplate two_columns{
-        101,
-        "",
-        main_dialog,
-        200,
-        100,
-        "Arial",
-        9,
-        false,
-        {
-            at(1, "BUTTON", default_push_button, 170, 80, 40, 14), // right column, low
-            at(-1, "BUTTON", group_box, 5, 5, 100, 90),
-            at(2, "EDIT", matrix_edit | WS_DISABLED, 10, 10, 90, 40), // left column, top
-            at(3, "EDIT", matrix_edit, 20, 60, 80, 30),               // overlaps: left column
-            at(4, "BUTTON", auto_radio, 120, 40, 30, 8),              // middle column
-            at(5, "BUTTON", push_button & ~WS_VISIBLE, 120, 5, 30, 8),
-            at(6, "BUTTON", auto_radio, 125, 20, 30, 8),   // same group, above 4
-            at(7, "BUTTON", push_button, 175, 10, 30, 14), // overlaps 1: right column, top
-        }};
+    const DialogTemplate two_columns = dialog_of({
+        at(1, "BUTTON", default_push_button, 170, 80, 40, 14), // right column, low
+        at(-1, "BUTTON", group_box, 5, 5, 100, 90),
+        at(2, "EDIT", matrix_edit | WS_DISABLED, 10, 10, 90, 40), // left column, top
+        at(3, "EDIT", matrix_edit, 20, 60, 80, 30),               // overlaps: left column
+        at(4, "BUTTON", auto_radio, 120, 40, 30, 8),              // middle column
+        at(5, "BUTTON", push_button & ~WS_VISIBLE, 120, 5, 30, 8),
+        at(6, "BUTTON", auto_radio, 125, 20, 30, 8),   // same group, above 4
+        at(7, "BUTTON", push_button, 175, 10, 30, 14), // overlaps 1: right column, top
+    });
     EXPECT_EQ(tab_order(two_columns), (std::vector<int>{2, 3, 6, 4, 7, 1}));
     // The arrow keys go round the group in that order.
     EXPECT_EQ(next_in_radio_group(two_columns, 6, false), 4);
     EXPECT_EQ(next_in_radio_group(two_columns, 4, false), 6);
     EXPECT_EQ(next_in_radio_group(two_columns, 6, true), 4);
     EXPECT_EQ(first_tab_stop(two_columns), &two_columns.controls[3]); // 2 is disabled
-    const DialogTemplate nothing_to_reach{101,
-                                          "",
-                                          main_dialog,
-                                          100,
-                                          100,
-                                          "Arial",
-                                          9,
-                                          false,
-                                          {at(-1, "BUTTON", group_box, 0, 0, 9, 9),
-                                           at(5, "BUTTON", push_button & ~WS_VISIBLE, 0, 0, 9, 9)}};
+    const DialogTemplate nothing_to_reach =
+        dialog_of({at(-1, "BUTTON", group_box, 0, 0, 9, 9),
+                   at(5, "BUTTON", push_button & ~WS_VISIBLE, 0, 0, 9, 9)});
     EXPECT_TRUE(tab_order(nothing_to_reach).empty());
     EXPECT_EQ(first_tab_stop(nothing_to_reach), nullptr);
 }
