@@ -10,9 +10,11 @@ jobs=$(nproc)
 run_suite() { # build-dir, cmake options...
   local dir=$1
   shift
+  local started=$SECONDS
   cmake -S . -B "$dir" -G Ninja -DFRACMAT_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  echo "-- $dir: $((SECONDS - started)) s"
 }
 
 echo "== build and tests"
@@ -25,6 +27,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 for suite in scripts/test.d/*.sh; do
   [[ -e "$suite" ]] || continue
   echo "== $(basename "$suite" .sh)"
+  started=$SECONDS
   bash "$suite"
+  echo "-- $(basename "$suite" .sh): $((SECONDS - started)) s"
 done
 echo "== all tests passed"
