@@ -2,6 +2,7 @@
 // behaviour, the text conversions of GetDlgItemTextA, keyboard routing and box modality.
 #include "application.h"
 #include "dialog_rules.h"
+#include "environment_variable.h"
 #include "gbk.h"
 #include "scripted_user.h"
 #include "template_dialog.h"
@@ -343,6 +344,7 @@ class DialogLayerTest : public QObject {
     }
 
     void a_box_shows_plain_text_with_one_ok_button_and_copies_it() {
+        const EnvironmentVariable english("LC_ALL", "en_US.UTF-8"); // the button reads "OK"
         ScriptedUser user;
         user.while_box_open = [](MessageBoxWindow& box) {
             QCOMPARE(box.text_view()->text(), box.text()); // plain text, as typed

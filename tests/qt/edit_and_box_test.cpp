@@ -3,6 +3,7 @@
 // the busy cursor of a press.
 #include "application.h"
 #include "dialog_rules.h"
+#include "environment_variable.h"
 #include "gbk.h"
 #include "scripted_user.h"
 #include "template_dialog.h"
@@ -80,25 +81,6 @@ void check_pastes(std::span<const PasteCase> cases,
         QVERIFY2(text == QStringLiteral("1 2") + c.pasted, c.name);
     }
 }
-
-class EnvironmentVariable {
-  public:
-    EnvironmentVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value, 1);
-    }
-    ~EnvironmentVariable() {
-        if (old_.empty())
-            unsetenv(name_);
-        else
-            setenv(name_, old_.c_str(), 1);
-    }
-
-  private:
-    const char* name_;
-    std::string old_;
-};
 
 } // namespace
 
