@@ -113,7 +113,9 @@ std::vector<const ControlTemplate*> in_reading_order(const DialogTemplate& dialo
         if ((control.style & WS_VISIBLE) != 0 && !is_group_box(control) &&
             ((control.style & WS_TABSTOP) != 0 || is_auto_radio_button(control)))
             reachable.push_back(&control);
-    std::ranges::stable_sort(reachable, {}, &ControlTemplate::x);
+    std::stable_sort(
+        reachable.begin(), reachable.end(),
+        [](const ControlTemplate* a, const ControlTemplate* b) { return a->x < b->x; });
     std::vector<int> column(reachable.size());
     int column_right = 0;
     for (std::size_t i = 0; i < reachable.size(); ++i) {
@@ -126,7 +128,7 @@ std::vector<const ControlTemplate*> in_reading_order(const DialogTemplate& dialo
     std::vector<std::size_t> order(reachable.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return column[a] != column[b] ? column[a] < column[b] : reachable[a]->y < reachable[b]->y;
     });
     std::vector<const ControlTemplate*> sorted;
@@ -141,7 +143,7 @@ std::vector<int> tab_order(const DialogTemplate& dialog) {
     const std::vector<const ControlTemplate*> reading = in_reading_order(dialog);
     std::vector<int> order;
     for (const ControlTemplate* control : reading) {
-        if (std::ranges::find(order, control->id) != order.end())
+        if (std::find(order.begin(), order.end(), control->id) != order.end())
             continue; // placed with its group
         if (!is_auto_radio_button(*control)) {
             order.push_back(control->id);
@@ -149,7 +151,7 @@ std::vector<int> tab_order(const DialogTemplate& dialog) {
         }
         const std::vector<int> group = radio_group(dialog, control->id);
         for (const ControlTemplate* member : reading)
-            if (std::ranges::find(group, member->id) != group.end())
+            if (std::find(group.begin(), group.end(), member->id) != group.end())
                 order.push_back(member->id);
     }
     return order;
@@ -159,11 +161,11 @@ int next_in_radio_group(const DialogTemplate& dialog, int id, bool backwards) {
     const std::vector<int> group = radio_group(dialog, id);
     std::vector<int> enabled;
     for (const int member : tab_order(dialog))
-        if (std::ranges::find(group, member) != group.end())
+        if (std::find(group.begin(), group.end(), member) != group.end())
             for (const ControlTemplate& control : dialog.controls)
                 if (control.id == member && (member == id || (control.style & WS_DISABLED) == 0))
                     enabled.push_back(member);
-    const auto at = std::ranges::find(enabled, id);
+    const auto at = std::find(enabled.begin(), enabled.end(), id);
     if (at == enabled.end())
         return id;
     const auto place = static_cast<std::size_t>(at - enabled.begin());
