@@ -173,7 +173,8 @@ describe('refusals, in boxes owned by the dialog', () => {
   const cases = [
     { program: 'detcalc', text: '1 2\n3 0/0', caption: 'Error', message: '分母不能为0' },
     { program: 'invcalc', text: '1 2\n2 4', caption: 'False !', message: '该矩阵的值为0,不存在逆矩阵!' },
-    { program: 'invcalc', text: randomMatrixText(21, 2, 'integers', 7), caption: 'Error', message: '矩阵不能超过20行20列' },
+    { program: 'invcalc', text: randomMatrixText(21, 21, 'integers', 7), caption: 'Error', message: '矩阵不能超过20行20列' },
+    { program: 'invcalc', text: randomMatrixText(21, 2, 'integers', 7), caption: 'Error', message: '矩阵有误' },
     { program: 'rankcalc', text: '1 2\n3 4', caption: 'Error', message: '请选择计算方式' },
     { program: 'matops', text: '1 2\n3 4', caption: 'Error', message: '请选择计算方式' },
   ];
@@ -503,7 +504,7 @@ describe('the page across a close and over the file system', () => {
     await page.waitForSelector('.box');
     await dismissWarning(page);
     const texts = (p) => p.$$eval('.dialog textarea', (all) => all.map((e) => e.value));
-    assert.deepEqual(await texts(page), ['5 6', '1 2\n3 4']);
+    assert.deepEqual(await texts(page), ['1 2\n3 4', '5 6']); // in tab order: matrix 1 first
     await page.close();
     // Another tab starts empty.
     const other = await calculator('matops');
