@@ -175,14 +175,16 @@ class Reader {
         return &result_.matrix.at(row_, column_);
     }
 
-    // A numerator with decimals is over their power of ten; the denominator that may follow
-    // multiplies it: a/10^p over b/10^q is a * 10^q / (b * 10^p).
+    // A numerator with decimals is over their power of ten (an entry starts as n/1, and each
+    // is stored once); the denominator that may follow multiplies it: a/10^p over b/10^q is
+    // a * 10^q / (b * 10^p).
     void store_numerator() {
         DecimalNumber number = accumulator_.take();
         pending_ = false;
         if (Fraction* f = cell()) {
             f->numerator = std::move(number.digits);
-            f->denominator = power_of_ten(number.decimals);
+            if (number.decimals > 0)
+                f->denominator = power_of_ten(number.decimals);
         }
     }
 
