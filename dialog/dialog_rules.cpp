@@ -157,6 +157,16 @@ std::vector<int> tab_order(const DialogTemplate& dialog) {
     return order;
 }
 
+bool is_radio_group_first_stop(const DialogTemplate& dialog, int id) {
+    const std::vector<int> group = radio_group(dialog, id);
+    for (const int member : tab_order(dialog))
+        if (std::find(group.begin(), group.end(), member) != group.end())
+            for (const ControlTemplate& control : dialog.controls)
+                if (control.id == member && (control.style & WS_DISABLED) == 0)
+                    return member == id;
+    return false;
+}
+
 int next_in_radio_group(const DialogTemplate& dialog, int id, bool backwards) {
     const std::vector<int> group = radio_group(dialog, id);
     std::vector<int> enabled;

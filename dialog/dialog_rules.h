@@ -52,6 +52,10 @@ const ControlTemplate* first_tab_stop(const DialogTemplate& dialog);
 // next control with WS_GROUP; a click on an auto radio button clears the others of its group.
 std::vector<int> radio_group(const DialogTemplate& dialog, int id);
 
+// Whether Tab stops at the auto radio button `id` while none of its group is checked: it is
+// the group's first enabled button in tab order.
+bool is_radio_group_first_stop(const DialogTemplate& dialog, int id);
+
 // Where an arrow key moves from the auto radio button `id`: the next enabled button of its
 // group in tab order (the previous one with `backwards`), round from the last to the first;
 // `id` itself when no other is enabled.

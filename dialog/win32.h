@@ -24,8 +24,8 @@
 // USER32's wide function, so its windows are Unicode windows. The names the programs call
 // are mapped onto them here, as <windows.h> maps MessageBox onto MessageBoxA.
 namespace gbk_user32 {
-INT_PTR dialog_box_param(HINSTANCE instance, LPCSTR template_name, HWND owner,
-                         DLGPROC procedure, LPARAM init_param);
+INT_PTR dialog_box_param(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure,
+                         LPARAM init_param);
 UINT get_dlg_item_text(HWND dialog, int id, LPSTR buffer, int max_count);
 int message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 } // namespace gbk_user32

@@ -71,19 +71,6 @@ class AutoRadioButton : public QRadioButton {
     std::vector<int> group_;
 };
 
-// Tab stops at a group of radio buttons that has none checked on its first enabled button in
-// tab order.
-bool is_first_of_its_radio_group(const DialogTemplate& dialog_template,
-                                 const ControlTemplate& control) {
-    const std::vector<int> group = radio_group(dialog_template, control.id);
-    for (const int id : tab_order(dialog_template))
-        for (const ControlTemplate& member : dialog_template.controls)
-            if (member.id == id && std::ranges::find(group, id) != group.end() &&
-                (member.style & WS_DISABLED) == 0)
-                return id == control.id;
-    return false;
-}
-
 // Group boxes only frame and label; clicks go through to whatever lies beneath.
 QWidget* create_group_box(const ControlTemplate& control, QWidget* dialog) {
     auto* box = new QGroupBox(from_gbk(control.text), dialog);
@@ -154,7 +141,7 @@ QWidget* create_control(const DialogTemplate& dialog_template, const ControlTemp
         return nullptr;
     const bool tab_stop =
         (control.style & WS_TABSTOP) != 0 ||
-        (is_auto_radio_button(control) && is_first_of_its_radio_group(dialog_template, control));
+        (is_auto_radio_button(control) && is_radio_group_first_stop(dialog_template, control.id));
     if (widget->focusPolicy() != Qt::NoFocus)
         widget->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
     widget->setEnabled((control.style & WS_DISABLED) == 0);

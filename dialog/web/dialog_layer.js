@@ -320,19 +320,10 @@ var dialogLayer = (() => {
   }
 
   // Tab goes in the dialog rules' order (page.cpp): the controls' elements are placed in it,
-  // their stacking set apart by z-index, so that a screen reader reads them in it too. A group
-  // of radio buttons is one stop, at its first enabled button until one is checked.
+  // their stacking set apart by z-index, so that a screen reader reads them in it too.
   function setTabOrder(number, ids) {
     const dialog = dialogs.get(number);
-    const groupsWithStop = new Set();
-    for (const id of ids) {
-      const placed = control(number, id);
-      dialog.client.append(placed.element);
-      if (placed.kind === 'radio' && !placed.input.disabled && !groupsWithStop.has(placed.group)) {
-        groupsWithStop.add(placed.group);
-        placed.input.tabIndex = 0;
-      }
-    }
+    for (const id of ids) dialog.client.append(control(number, id).element);
   }
 
   // `focusId`: the control to focus, 0 for none.

@@ -138,8 +138,10 @@ bool add_control(int dialog, const DialogTemplate& dialog_template,
     const bool flat = std::strcmp(kind, "group") == 0 && has(control, BS_FLAT);
     const bool radio = is_auto_radio_button(control);
     page_add_control(dialog, control.id, kind, text.data(), size_of(text), default_button, flat,
-                     has(control, WS_TABSTOP), has(control, WS_DISABLED), has(control, WS_VISIBLE),
-                     has(control, WS_VSCROLL), has(control, WS_HSCROLL), has(control, WS_BORDER),
+                     has(control, WS_TABSTOP) != 0 ||
+                         (radio && is_radio_group_first_stop(dialog_template, control.id)),
+                     has(control, WS_DISABLED), has(control, WS_VISIBLE), has(control, WS_VSCROLL),
+                     has(control, WS_HSCROLL), has(control, WS_BORDER),
                      radio_group_of(dialog_template, control),
                      radio ? next_in_radio_group(dialog_template, control.id, false) : 0,
                      radio ? next_in_radio_group(dialog_template, control.id, true) : 0);

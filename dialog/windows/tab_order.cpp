@@ -57,10 +57,7 @@ void arrange_tab_order(HWND dialog) {
             add_style(control, WS_GROUP);
         }
         // One tab stop a group; BM_SETCHECK moves it to the button checked.
-        const bool group_has_stop = std::ranges::any_of(group, [&](int member) {
-            return (GetWindowLongPtrW(GetDlgItem(dialog, member), GWL_STYLE) & WS_TABSTOP) != 0;
-        });
-        if (!group_has_stop && IsWindowEnabled(control))
+        if (is_radio_group_first_stop(live, id))
             add_style(control, WS_TABSTOP);
     }
 }

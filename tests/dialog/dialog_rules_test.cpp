@@ -93,7 +93,10 @@ TEST(DialogRules, RadioButtonsGroupFromOneWsGroupToTheNext) {
     for (ControlTemplate& control : without_groups.controls)
         control.style &= ~WS_GROUP;
     EXPECT_EQ(radio_group(without_groups, 2), (std::vector<int>{2, 3, 5, 7, 8, 9}));
-    // The arrow keys pass over a disabled button; a button alone stays where it is.
+    // A disabled button is no stop, nor do the arrow keys stop there; a button alone stays.
+    EXPECT_TRUE(is_radio_group_first_stop(dialog, 2));
+    EXPECT_FALSE(is_radio_group_first_stop(dialog, 3));
+    EXPECT_TRUE(is_radio_group_first_stop(dialog, 5));
     EXPECT_EQ(next_in_radio_group(dialog, 2, false), 2);
     EXPECT_EQ(next_in_radio_group(dialog, 5, false), 7);
     EXPECT_EQ(next_in_radio_group(dialog, 5, true), 7);
@@ -132,6 +135,9 @@ TEST(DialogRules, TabFollowsTheReadingOrder) {
         at(7, "BUTTON", push_button, 175, 10, 30, 14), // overlaps 1: right column, top
     });
     EXPECT_EQ(tab_order(two_columns), (std::vector<int>{2, 3, 6, 4, 7, 1}));
+    // Tab stops at the group's first button in that order while none is checked.
+    EXPECT_TRUE(is_radio_group_first_stop(two_columns, 6));
+    EXPECT_FALSE(is_radio_group_first_stop(two_columns, 4));
     // The arrow keys go round the group in that order.
     EXPECT_EQ(next_in_radio_group(two_columns, 6, false), 4);
     EXPECT_EQ(next_in_radio_group(two_columns, 4, false), 6);
