@@ -12,11 +12,8 @@ work=${FRACMAT_WEB_WORK:-$PWD/build/web}
 dist=$(realpath -m "${1:-$work/site}")
 jobs=${FRACMAT_JOBS:-$(nproc)}
 
-step() { # seconds, command...
-  local limit=$1
-  shift
-  timeout --kill-after=10 "$limit" "$@"
-}
+# shellcheck source=scripts/lib/step.sh
+source scripts/lib/step.sh
 
 step 1800 scripts/install-deps.sh core web
 # Debian's Node.js does not look where Debian installs the modules Emscripten's JavaScript

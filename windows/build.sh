@@ -13,11 +13,8 @@ work=${FRACMAT_WINDOWS_WORK:-$source/build/windows}
 dist=$(realpath -m "${1:-$work/dist}")
 jobs=${FRACMAT_JOBS:-$(nproc)}
 
-step() { # seconds, command...
-  local limit=$1
-  shift
-  timeout --kill-after=10 "$limit" "$@"
-}
+# shellcheck source=scripts/lib/step.sh
+source scripts/lib/step.sh
 
 step 1800 scripts/install-deps.sh
 

@@ -15,11 +15,8 @@ source=$PWD
 work=${FRACMAT_WINDOWS_WORK:-$source/build/windows}
 shots=$work/screenshots
 
-step() { # seconds, command...
-  local limit=$1
-  shift
-  timeout --kill-after=10 "$limit" "$@"
-}
+# shellcheck source=scripts/lib/step.sh
+source scripts/lib/step.sh
 
 # The system languages the try-out gives Wine: Chinese (PRC), so that the ANSI code page is 936,
 # then two whose code pages are not. All are made here, first, in one step: glibc reads its
