@@ -100,11 +100,19 @@ var dialogLayer = (() => {
     return { width: Math.floor((Math.round(alphabet.width) / 26 + 1) / 2), height };
   }
 
-  function place(element, units, x, y, width, height) {
-    element.style.left = `${mulDiv(x, units.width, 4)}px`;
-    element.style.top = `${mulDiv(y, units.height, 8)}px`;
-    element.style.width = `${mulDiv(width, units.width, 4)}px`;
-    element.style.height = `${mulDiv(height, units.height, 8)}px`;
+  function setPixels(element, { left, top, width, height }) {
+    element.style.left = `${left}px`;
+    element.style.top = `${top}px`;
+    element.style.width = `${width}px`;
+    element.style.height = `${height}px`;
+  }
+
+  // `rect`: { x, y, width, height } in dialog units.
+  function place(element, units, rect) {
+    setPixels(element, {
+      left: mulDiv(rect.x, units.width, 4), top: mulDiv(rect.y, units.height, 8),
+      width: mulDiv(rect.width, units.width, 4), height: mulDiv(rect.height, units.height, 8),
+    });
   }
 
   // ---- Dialogs.
@@ -152,15 +160,14 @@ var dialogLayer = (() => {
     const client = document.createElement('div');
     client.className = 'client';
     client.style.font = font;
-    client.style.width = `${mulDiv(look.width, units.width, 4)}px`;
-    client.style.height = `${mulDiv(look.height, units.height, 8)}px`;
     win.append(titleBar(look.caption, () => post(EVENT_CLOSE, number, 0)), client);
     frame.append(win);
     stage().append(frame);
     const dialog = {
-      frame, window: win, client, units, pixels, controls: [], owned: 0, centred: look.centred,
-      defaultId: look.defaultId,
+      frame, window: win, client, units, pixels, controls: [], tabOrder: [], owned: 0,
+      centred: look.centred, defaultId: look.defaultId, size: { width: look.width, height: look.height },
     };
+    sizeClient(dialog);
     win.addEventListener('keydown', (event) => dialogKey(number, dialog, event));
     dialogs.set(number, dialog);
     document.title = look.caption;
@@ -311,11 +318,20 @@ var dialogLayer = (() => {
     dialog.client.append(control.element);
   }
 
-  // Positions in dialog units; the first control lies on top, as in a Windows dialog.
+  // The client at the template's size, in pixels.
+  function sizeClient(dialog) {
+    const { width, height } = dialog.size;
+    dialog.client.style.width = `${mulDiv(width, dialog.units.width, 4)}px`;
+    dialog.client.style.height = `${mulDiv(height, dialog.units.height, 8)}px`;
+  }
+
+  // Positions in dialog units, kept for the template's layout; the first control lies on top,
+  // as in a Windows dialog.
   function placeControl(number, index, x, y, width, height) {
     const dialog = dialogs.get(number);
     const placed = dialog.controls[index];
-    place(placed.element, dialog.units, x, y, width, height);
+    placed.rect = { x, y, width, height };
+    place(placed.element, dialog.units, placed.rect);
     placed.element.style.zIndex = String(dialog.controls.length - index);
   }
 
@@ -323,7 +339,8 @@ var dialogLayer = (() => {
   // their stacking set apart by z-index, so that a screen reader reads them in it too.
   function setTabOrder(number, ids) {
     const dialog = dialogs.get(number);
-    for (const id of ids) dialog.client.append(control(number, id).element);
+    dialog.tabOrder = ids.map((id) => control(number, id));
+    for (const c of dialog.tabOrder) dialog.client.append(c.element);
   }
 
   // `focusId`: the control to focus, 0 for none.
@@ -394,22 +411,56 @@ var dialogLayer = (() => {
     }
   }
 
-  // The dialog keeps its layout and scales to the screen's width when the screen is narrower
-  // than the dialog, or when it is a phone's; it never grows past twice its size. Boxes on a
-  // touch screen show their text at the size the dialog's text is seen at.
+  // Below 600 CSS pixels the dialog is laid out for a phone, as style.css's boxes are.
+  const phoneScreen = window.matchMedia('(width < 600px)');
+
+  // From 600 pixels up the dialog keeps its template's layout and scales down to a screen
+  // narrower than it. Boxes on a touch screen show their text at the size the dialog's text is
+  // seen at.
+  function layOutFromTemplate(dialog, available) {
+    const win = dialog.window;
+    win.classList.remove('phone');
+    sizeClient(dialog);
+    for (const c of dialog.controls) place(c.element, dialog.units, c.rect);
+    win.style.transform = '';
+    const width = win.offsetWidth;
+    const height = win.offsetHeight;
+    const scale = Math.min(1, available / width);
+    win.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    dialog.frame.style.width = `${width * scale}px`;
+    dialog.frame.style.height = `${height * scale}px`;
+    document.documentElement.style.setProperty('--dialog-text-size', `${dialog.pixels * scale}px`);
+  }
+
+  // On a phone the dialog is as wide as the screen, its controls laid out by phone_layout.js
+  // in tab order, at its text sizes (style.css reads them from the window).
+  function layOutForPhone(dialog, available) {
+    const win = dialog.window;
+    const { size, matrixSize, matrixLine } = phoneLayout.text;
+    win.classList.add('phone');
+    win.style.transform = '';
+    win.style.setProperty('--phone-text', `${size}px`);
+    win.style.setProperty('--phone-matrix-text', `${matrixSize}px`);
+    win.style.setProperty('--phone-matrix-line', `${matrixLine}px`);
+    const frames = dialog.controls.filter((c) => c.kind === 'group' && !c.element.hidden);
+    const width = available - (win.offsetWidth - win.clientWidth);
+    const layout = phoneLayout.layOut(
+      dialog.tabOrder.map((c) => ({ kind: c.kind, radioGroup: c.group, rect: c.rect })),
+      frames.map((c) => c.rect), width);
+    dialog.tabOrder.forEach((c, i) => setPixels(c.element, layout.flow[i]));
+    frames.forEach((c, i) => setPixels(c.element, layout.frames[i]));
+    dialog.client.style.width = `${width}px`;
+    dialog.client.style.height = `${layout.height}px`;
+    dialog.frame.style.width = `${win.offsetWidth}px`;
+    dialog.frame.style.height = `${win.offsetHeight}px`;
+    document.documentElement.style.setProperty('--dialog-text-size', `${size}px`);
+  }
+
   function fitDialogs() {
     const available = document.documentElement.clientWidth - 16;
-    const narrow = window.matchMedia('(max-width: 600px)').matches;
     for (const dialog of dialogs.values()) {
-      const win = dialog.window;
-      win.style.transform = '';
-      const width = win.offsetWidth;
-      const height = win.offsetHeight;
-      const scale = Math.min(narrow ? 2 : 1, available / width);
-      win.style.transform = scale === 1 ? '' : `scale(${scale})`;
-      dialog.frame.style.width = `${width * scale}px`;
-      dialog.frame.style.height = `${height * scale}px`;
-      document.documentElement.style.setProperty('--dialog-text-size', `${dialog.pixels * scale}px`);
+      if (phoneScreen.matches) layOutForPhone(dialog, available);
+      else layOutFromTemplate(dialog, available);
     }
   }
 

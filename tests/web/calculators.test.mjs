@@ -332,7 +332,7 @@ describe('Tab in reading order', () => {
 });
 
 describe('a narrow phone screen', () => {
-  test('the dialog scales to the width, keeping its layout, and still calculates', async () => {
+  test('the dialog fits the width and still calculates', async () => {
     const page = await calculator('matops', { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     const box = await page.$eval('.dialog', (d) => d.getBoundingClientRect().toJSON());
     assert.ok(box.left >= 0 && box.right <= 360, `dialog from ${box.left} to ${box.right}`);
@@ -491,6 +491,158 @@ describe('phones', () => {
       await page.close();
     });
   }
+});
+
+describe('the phone layout, below 600 pixels', () => {
+  const touch = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+  const programs = [
+    { program: 'detcalc', command: 'det', matrices: ['1/2 2\n3 -4'] },
+    { program: 'invcalc', command: 'inv', matrices: ['2 1\n-3/4 5'] },
+    { program: 'matops', command: 'mul', radio: 1011, matrices: ['1 2 3\n4 5 6', '1\n1/2\n-1/3'] },
+    { program: 'rankcalc', command: 'rank', radio: 1005, matrices: ['1 2\n2 4'] },
+  ];
+
+  // The dialog's controls as the user meets them: in the page's order, each with its id, kind
+  // and text; and where each is drawn, with its text's size and the client's rectangle.
+  const controls = (page) => page.$eval('.dialog', (dialog) => {
+    const rect = (element) => element.getBoundingClientRect().toJSON();
+    const textSize = (element) => parseFloat(getComputedStyle(element).fontSize);
+    const all = [...dialog.querySelectorAll('.control')].map((c) => {
+      const texts = [c, ...c.querySelectorAll('*')].filter((e) => e.tagName === 'TEXTAREA'
+        || [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== ''));
+      return { id: c.dataset.id, kind: c.tagName, text: c.textContent, rect: rect(c),
+        textSize: Math.min(...texts.map(textSize)) };
+    });
+    const caption = dialog.querySelector('.caption');
+    return { all, client: rect(dialog.querySelector('.client')), caption: rect(caption),
+      captionText: textSize(caption.querySelector('.caption-text')),
+      closeBox: rect(caption.querySelector('.close-box')) };
+  });
+  const same = (c) => ({ id: c.id, kind: c.kind, text: c.text });
+  const right = (r) => r.left + r.width;
+  const bottom = (r) => r.top + r.height;
+  const size = (r) => `${r.width} x ${r.height}`;
+
+  for (const phone of [{ width: 360, height: 740 }, { width: 390, height: 844 }]) {
+    for (const { program, command, radio, matrices } of programs) {
+      test(`${program} at ${phone.width} x ${phone.height}: matrix boxes across the screen, controls a finger's size, text 14 pixels or more`, async (t) => {
+        const desktop = await calculator(program);
+        const template = await controls(desktop);
+        await desktop.close();
+        const page = await calculator(program, { ...phone, ...touch });
+        const shown = await controls(page);
+        assert.deepEqual(shown.all.map(same), template.all.map(same), 'the same controls in the same order');
+        const matrixBox = program === 'matops' ? ID_MATRIX1_EDIT : ID_MATRIX_EDIT;
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.id), String(matrixBox));
+        const { client } = shown;
+        assert.ok(client.left >= 0 && right(client) <= phone.width, `client ${client.left}-${right(client)}`);
+        assert.ok(shown.caption.height >= 44 && shown.closeBox.width >= 44 && shown.closeBox.height >= 44,
+          `caption ${shown.caption.height} high, close box ${size(shown.closeBox)}`);
+        assert.ok(shown.captionText >= 14, `caption text ${shown.captionText} px`);
+        const placed = shown.all.filter((c) => c.id !== '-1');
+        for (const c of placed) {
+          const what = `control ${c.id} (${c.kind}) ${size(c.rect)} at ${c.rect.left}, ${c.rect.top}`;
+          assert.ok(c.rect.width >= 44 && c.rect.height >= 44, what);
+          assert.ok(c.rect.left >= client.left && right(c.rect) <= right(client), `${what}: inside`);
+          assert.ok(c.textSize >= 14, `${what}: text ${c.textSize} px`);
+          if (c.kind === 'TEXTAREA')
+            assert.ok(c.rect.width >= client.width - 40, `${what}: across the client, ${client.width} wide`);
+          for (const other of placed) {
+            if (other === c) continue;
+            const apart = right(c.rect) <= other.rect.left || right(other.rect) <= c.rect.left
+              || bottom(c.rect) <= other.rect.top || bottom(other.rect) <= c.rect.top;
+            assert.ok(apart, `${what} and ${other.id} overlap`);
+          }
+        }
+        // In tab order from the top down: each below the one before it or to its right.
+        for (let i = 1; i < placed.length; ++i) {
+          const [before, next] = [placed[i - 1].rect, placed[i].rect];
+          assert.ok(next.top >= bottom(before) || next.left >= right(before), `${placed[i].id} after ${placed[i - 1].id}`);
+        }
+        for (const c of shown.all.filter((g) => g.id === '-1'))
+          assert.ok(c.textSize >= 14, `group box ${c.text}: text ${c.textSize} px`);
+        t.diagnostic(`${program} at ${phone.width}: client ${size(client)}; ` +
+          placed.map((c) => `${c.id} ${size(c.rect)}`).join(', ') + `; text ${Math.min(...shown.all.map((c) => c.textSize))} px`);
+
+        // Typed and tapped where the controls are drawn, it calculates.
+        const edits = matrices.length === 2 ? [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] : [ID_MATRIX_EDIT];
+        for (const [i, id] of edits.entries()) {
+          await page.tap(control(page, id));
+          await page.keyboard.type(matrices[i]);
+        }
+        if (radio !== undefined) await page.tap(control(page, radio));
+        await page.tap(control(page, ID_CALCULATE));
+        await page.waitForSelector('.box');
+        assert.equal(printed((await boxes(page))[0].text), fracmat(command, ...matrices));
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      });
+    }
+  }
+
+  // The topmost box: its text 14 pixels or more, its buttons a finger's size, all inside the
+  // screen; whether its text scrolls across.
+  async function topBox(page, phone) {
+    const box = await page.evaluate(() => {
+      const all = document.querySelectorAll('.box');
+      const top = all[all.length - 1];
+      const text = top.querySelector('.box-text');
+      return { rect: top.getBoundingClientRect().toJSON(),
+        buttons: [...top.querySelectorAll('button')].map((b) => b.getBoundingClientRect().toJSON()),
+        sizes: [text, top.querySelector('.caption-text'), top.querySelector('.box-buttons .push')]
+          .map((e) => parseFloat(getComputedStyle(e).fontSize)),
+        across: text.scrollWidth > text.clientWidth };
+    });
+    assert.ok(box.rect.left >= 0 && box.rect.top >= 0 && right(box.rect) <= phone.width && bottom(box.rect) <= phone.height,
+      `box inside the screen: ${JSON.stringify(box.rect)}`);
+    for (const button of box.buttons) assert.ok(button.width >= 44 && button.height >= 44, `button ${size(button)}`);
+    assert.ok(box.sizes.every((s) => s >= 14), `text, caption, button: ${box.sizes} px`);
+    return box;
+  }
+
+  test('at 360 x 740 the boxes are usable: the warning wraps, a refusal and a long result scroll inside the screen', async (t) => {
+    const phone = { width: 360, height: 740 };
+    const page = await openCalculator(session, 'invcalc', { ...phone, ...touch });
+    const warningBox = await topBox(page, phone);
+    assert.equal(warningBox.across, false, 'the warning wraps');
+    await dismissWarning(page);
+    await setEditText(page, ID_MATRIX_EDIT, '1 2\n2 4');
+    assert.equal((await press(page)).caption, 'False !');
+    await topBox(page, phone);
+    await page.tap('.box .box-buttons .push');
+    await page.waitForFunction(() => document.querySelectorAll('.box').length === 0);
+    const text = randomMatrixText(20, 20, 'fractions', 11);
+    await setEditText(page, ID_MATRIX_EDIT, text);
+    assert.equal(printed((await press(page)).text), fracmat('inv', text));
+    const long = await topBox(page, phone);
+    assert.ok(long.across, 'the inverse scrolls across');
+    t.diagnostic(`warning box ${size(warningBox.rect)}, result box ${size(long.rect)}, OK ${size(long.buttons[1])}`);
+    await page.close();
+  });
+
+  test('from 600 pixels up the template\'s layout, at its own size; the layouts follow the screen as it turns', async () => {
+    const layout = (page) => page.$eval('.dialog', (d) => ({
+      scaled: d.getBoundingClientRect().width / d.offsetWidth,
+      client: [d.querySelector('.client').offsetWidth, d.querySelector('.client').offsetHeight],
+      controls: [...d.querySelectorAll('.control')].map((c) => [c.offsetLeft, c.offsetTop, c.offsetWidth, c.offsetHeight]),
+    }));
+    const desktop = await calculator('matops');
+    const template = await layout(desktop);
+    await desktop.close();
+    const page = await calculator('matops', { width: 600, height: 800, ...touch });
+    assert.deepEqual(await layout(page), { ...template, scaled: 1 });
+    // The page lays the dialog out again once the browser tells it of the new size.
+    const resize = async (width) => {
+      await page.setViewport({ width, height: 800, ...touch });
+      await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    };
+    await resize(599);
+    assert.equal((await layout(page)).client[0], 599 - 16 - 2, 'the phone layout, as wide as the screen');
+    await resize(600);
+    assert.deepEqual(await layout(page), { ...template, scaled: 1 });
+    await page.close();
+  });
 });
 
 describe('the page across a close and over the file system', () => {
