@@ -420,6 +420,7 @@ var dialogLayer = (() => {
   function layOutFromTemplate(dialog, available) {
     const win = dialog.window;
     win.classList.remove('phone');
+    dialog.client.style.fontSize = `${dialog.pixels}px`;
     sizeClient(dialog);
     for (const c of dialog.controls) place(c.element, dialog.units, c.rect);
     win.style.transform = '';
@@ -433,7 +434,8 @@ var dialogLayer = (() => {
   }
 
   // On a phone the dialog is as wide as the screen, its controls laid out by phone_layout.js
-  // in tab order, at its text sizes (style.css reads them from the window).
+  // in tab order, at its text sizes (style.css reads the caption's and the matrix boxes' from
+  // the window).
   function layOutForPhone(dialog, available) {
     const win = dialog.window;
     const { size, matrixSize, matrixLine } = phoneLayout.text;
@@ -449,6 +451,7 @@ var dialogLayer = (() => {
       frames.map((c) => c.rect), width);
     dialog.tabOrder.forEach((c, i) => setPixels(c.element, layout.flow[i]));
     frames.forEach((c, i) => setPixels(c.element, layout.frames[i]));
+    dialog.client.style.fontSize = `${size}px`;
     dialog.client.style.width = `${width}px`;
     dialog.client.style.height = `${layout.height}px`;
     dialog.frame.style.width = `${win.offsetWidth}px`;
