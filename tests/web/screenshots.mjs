@@ -1,6 +1,6 @@
 // Screenshots of the pages for the README: the index, each calculator with a result, and the
-// calculators on phones' screens (360 x 740 and 390 x 844), each with its result, and the help
-// box wrapped.
+// calculators on phones' screens (360 x 740 and 390 x 844) in their phone layout, each with a
+// matrix typed and with its result, and the help box wrapped.
 //   node tests/web/screenshots.mjs [FOLDER]     (default docs/web; the pages from
 //                                                FRACMAT_WEB_SITE, default build/web/site)
 import { mkdirSync } from 'node:fs';
@@ -44,9 +44,10 @@ for (const size of [{ width: 360, height: 740 }, { width: 390, height: 844 }]) {
     await dismissWarning(page);
     for (const [id, text] of Object.entries(texts)) await setEditText(page, id, text);
     if (radio !== undefined) await page.tap(`.dialog .control[data-id="${radio}"]`);
+    await page.screenshot({ path: join(folder, `phone-${size.width}-${program}.png`) });
     await page.$eval('.dialog .control[data-id="1000"]', (button) => button.click());
     await page.waitForSelector('.box');
-    await page.screenshot({ path: join(folder, `phone-${size.width}-${program}.png`) });
+    await page.screenshot({ path: join(folder, `phone-${size.width}-${program}-result.png`) });
     if (program === 'detcalc') {
       await page.click('.box .box-buttons .push');
       await page.$eval('.dialog .control[data-id="1002"]', (button) => button.click());
