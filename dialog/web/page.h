@@ -11,7 +11,7 @@
 
 namespace page {
 
-// The page's own numbers for these (dialog_layer.js).
+// The page's own numbers for these (page_events.js).
 enum class EventKind { command = 1, close = 2, box_dismissed = 3, cancel = 4 };
 
 // What the user did: a command from a dialog's control, the close box of a dialog, a message

@@ -2,8 +2,8 @@
 // in tab order, from the top down, as wide as the screen: each matrix box on a row of its own,
 // runs of push buttons and of one group's options sharing rows as cells of a finger's size.
 // A group box frames the controls its template rectangle holds. Pure arithmetic: the page
-// layer (dialog_layer.js) draws what this returns, and the Node tests try it alone. (No spread
-// syntax: the JavaScript optimiser of Debian's Emscripten cannot read it.)
+// layer (dialog_placement.js) places what this returns, and the Node tests try it alone. (No
+// spread syntax: the JavaScript optimiser of Debian's Emscripten cannot read it.)
 var phoneLayout = (() => {
   'use strict';
 
