@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The calculators as web pages: their GBK codec and their phone layout on their own in Node.js,
-# then the pages built with Emscripten (web/build.sh) and tried out in Debian's Chromium,
-# headless, driven by puppeteer-core; every result box is compared byte for byte with what
-# fracmat (from the release build) prints for the same matrices.
+# The calculators as web pages: their GBK codec, dialog units and phone layout on their own in
+# Node.js, then the pages built with Emscripten (web/build.sh) and tried out in Debian's
+# Chromium, headless, driven by puppeteer-core; every result box is compared byte for byte with
+# what fracmat (from the release build) prints for the same matrices.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh core web
-timeout 120 node --test --test-reporter=tap tests/web/gbk_codec.test.mjs tests/web/phone_layout.test.mjs
+timeout 120 node --test --test-reporter=tap tests/web/gbk_codec.test.mjs tests/web/phone_layout.test.mjs \
+  tests/web/dialog_units.test.mjs
 timeout 7200 web/build.sh
 if [[ ! -x build/release/bin/fracmat ]]; then
   cmake -S . -B build/release -G Ninja -DFRACMAT_WERROR=ON >/dev/null
