@@ -1,4 +1,4 @@
-// The elimination update, on its own and as every elimination runs it along a row: native
+// The elimination update, on its own and as the references run it along a row: native
 // arithmetic where the members fit, GMP beyond. Both must give exactly the members of the
 // literal formula, above all around the edges of 64 and 128 bits where the work changes hands.
 #include "elimination_update.h"

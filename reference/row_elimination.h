@@ -1,6 +1,6 @@
-// Elimination on a FractionMatrix, step by step, as the rank calculator shows it and as the
-// reference computations of the determinant and the cofactors run it. Rows and columns count
-// from 1.
+// Elimination on a FractionMatrix, step by step: the steps the references share, from which
+// they build the rank calculator's stepped form, the determinant and the cofactors. Rows and
+// columns count from 1.
 #pragma once
 
 #include "fraction_matrix.h"

@@ -1,10 +1,11 @@
-// The elimination step is where the eliminations spend their time. With b/v formed once per
-// row, t - (b/v) p = (kept tn pd - taken pn td) / (kept td pd), which is the update's
-// numerator and denominator divided by the positive common factor of kept and taken: the same
-// value, the same sign in the denominator, and so the same members once reduced. Where the
-// members fit in 64 bits the products mostly fit in 128, and native arithmetic does the work
-// without the big-integer calls; larger values go through GMP with scratch numbers that keep
-// their storage from one update to the next.
+// The elimination step is where the references spend their time, and the tests and the fuzz
+// targets run them on every matrix they check. With b/v formed once per row,
+// t - (b/v) p = (kept tn pd - taken pn td) / (kept td pd), which is the update's numerator and
+// denominator divided by the positive common factor of kept and taken: the same value, the
+// same sign in the denominator, and so the same members once reduced. Where the members fit in
+// 64 bits the products mostly fit in 128, and native arithmetic does the work without the
+// big-integer calls; larger values go through GMP with scratch numbers that keep their storage
+// from one update to the next.
 #include "elimination_update.h"
 
 #include "native_arithmetic.h"
