@@ -10,7 +10,7 @@
 #include "flint_matrix.h"
 #include "inverse_calculation.h"
 #include "matrix_operation_calculation.h"
-#include "matrix_text.h"
+#include "matrix_reader.h"
 #include "random_matrices.h"
 
 #include <benchmark/benchmark.h>

@@ -13,7 +13,7 @@
 //                              bench/profile_cells.py runs under perf
 #include "exact_engine.h"
 #include "flint_matrix.h"
-#include "matrix_text.h"
+#include "matrix_writer.h"
 
 #include <algorithm>
 #include <cstdio>

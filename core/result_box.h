@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fraction_matrix.h"
-#include "matrix_text.h"
+#include "matrix_reader.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "reading_notes.h"
 
 #include "code_page.h"
-#include "matrix_text.h"
+#include "matrix_reader.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,8 @@
 #include "elimination_reference.h"
 #include "engine_methods.h"
 #include "fuzz_checks.h"
-#include "matrix_text.h"
+#include "matrix_reader.h"
+#include "matrix_writer.h"
 
 #include <cstddef>
 #include <cstdint>

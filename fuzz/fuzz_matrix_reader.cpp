@@ -1,7 +1,8 @@
 // The matrix text reader and count_columns against the second reading, and the writer's
 // text of a reading read back to the same matrix.
 #include "fuzz_checks.h"
-#include "matrix_text.h"
+#include "matrix_reader.h"
+#include "matrix_writer.h"
 #include "reference_reader.h"
 
 #include <cstddef>

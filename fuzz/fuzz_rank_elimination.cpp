@@ -4,7 +4,7 @@
 // never eliminates them.
 #include "elimination.h"
 #include "fuzz_checks.h"
-#include "matrix_text.h"
+#include "matrix_reader.h"
 #include "rank_elimination_reference.h"
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include "exact_engine.h"
 #include "invcalc_texts.h"
+#include "matrix_writer.h"
 
 ResultBox calculate_inverse(std::string_view edit_text) {
     const std::string text = working_text(edit_text);

@@ -2,6 +2,7 @@
 
 #include "core_texts.h"
 #include "matrix_operations.h"
+#include "matrix_writer.h"
 
 namespace {
 

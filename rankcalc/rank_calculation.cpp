@@ -3,6 +3,7 @@
 #include "core_texts.h"
 #include "elimination.h"
 #include "matrix_rank.h"
+#include "matrix_writer.h"
 #include "rankcalc_texts.h"
 
 namespace {

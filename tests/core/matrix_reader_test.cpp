@@ -1,4 +1,4 @@
-#include "matrix_text.h"
+#include "matrix_reader.h"
 
 #include <gtest/gtest.h>
 

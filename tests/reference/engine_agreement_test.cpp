@@ -4,7 +4,7 @@
 // methods alike, whatever the choice would take.
 #include "elimination_reference.h"
 #include "engine_methods.h"
-#include "matrix_text.h"
+#include "matrix_writer.h"
 
 #include <gtest/gtest.h>
 

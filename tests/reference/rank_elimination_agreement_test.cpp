@@ -4,7 +4,7 @@
 // take a repair, steps without a pivot, dependent rows, and members of twenty digits.
 #include "elimination.h"
 #include "fraction_literals.h"
-#include "matrix_text.h"
+#include "matrix_writer.h"
 #include "rank_elimination_reference.h"
 
 #include <gtest/gtest.h>

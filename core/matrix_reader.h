@@ -1,6 +1,6 @@
-// The matrix text typed into an edit box, read into fractions, and the text of a result
-// matrix. The reader is the calculators' input grammar: a single pass in which every byte is
-// used or ignored and nothing is ever reported as malformed.
+// The matrix text typed into an edit box, read into fractions: the calculators' input grammar,
+// a single pass in which every byte is used or ignored and nothing is ever reported as
+// malformed.
 #pragma once
 
 #include "fraction_matrix.h"
@@ -37,8 +37,3 @@ std::vector<std::size_t> row_breaks(std::string_view working_text);
 // The column count as taken from the text: for one row, the entries ending in a digit
 // followed by a blank; for several rows, the runs of digits in the first line.
 std::size_t count_columns(std::string_view working_text, std::size_t rows);
-
-// One line per row, each entry as fraction_text followed by a blank, each line ended by a
-// line feed.
-std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns);
-std::string write_matrix_text(const SizedMatrix& matrix);

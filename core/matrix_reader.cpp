@@ -1,4 +1,4 @@
-#include "matrix_text.h"
+#include "matrix_reader.h"
 
 #include "gbk_rule.h"
 
@@ -265,29 +265,4 @@ std::vector<std::size_t> row_breaks(std::string_view working_text) {
 std::size_t count_columns(std::string_view working_text, std::size_t rows) {
     return rows == 1 ? count_entries_of_single_row(working_text)
                      : count_digit_runs_of_first_line(working_text);
-}
-
-namespace {
-
-template <typename Matrix>
-std::string matrix_text_of(const Matrix& matrix, std::size_t rows, std::size_t columns) {
-    std::string text;
-    for (std::size_t r = 1; r <= rows; ++r) {
-        for (std::size_t c = 1; c <= columns; ++c) {
-            text += fraction_text(matrix.at(r, c));
-            text += ' ';
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-} // namespace
-
-std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
-    return matrix_text_of(matrix, rows, columns);
-}
-
-std::string write_matrix_text(const SizedMatrix& matrix) {
-    return matrix_text_of(matrix, matrix.rows(), matrix.columns());
 }
