@@ -1,5 +1,7 @@
 #include "cofactors.h"
 
+#include "lowest_terms.h"
+
 #include <cassert>
 
 namespace {
@@ -147,4 +149,20 @@ mpz_class determinant_in_numbers(const ClearedMatrix& m) {
     check_order(m);
     NumberArithmetic numbers(m);
     return determinant<mpz_class>(numbers, m.rows);
+}
+
+std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMatrix& m) {
+    const auto a = in_words(m.at(1, 1)), b = in_words(m.at(1, 2));
+    const auto c = in_words(m.at(2, 1)), d = in_words(m.at(2, 2));
+    if (!a || !b || !c || !d)
+        return std::nullopt;
+    // a d - b c over the four denominators' product.
+    const auto ad = native::product({a->numerator, d->numerator, b->denominator, c->denominator});
+    const auto bc = native::product({b->numerator, c->numerator, a->denominator, d->denominator});
+    const auto denominator =
+        native::product({a->denominator, b->denominator, c->denominator, d->denominator});
+    native::Wide numerator = 0;
+    if (!ad || !bc || !denominator || __builtin_sub_overflow(*ad, *bc, &numerator))
+        return std::nullopt;
+    return native::reduced(numerator, *denominator);
 }

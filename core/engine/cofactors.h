@@ -1,5 +1,6 @@
 // The adjugate and the determinant of a cleared matrix of order 1 to 4 by cofactors: the
-// closed formulas, which for such orders cost less than any elimination.
+// closed formulas, which for such orders cost less than any elimination. At order 2 the
+// determinant is also taken from the fractions themselves, before any clearing.
 #pragma once
 
 #include "cleared_matrix.h"
@@ -29,3 +30,7 @@ std::optional<native::Wide> determinant_in_words(const ClearedMatrix& m);
 // The same on GMP numbers, whatever the entries: the adjugate row-major, and the determinant.
 mpz_class adjugate_in_numbers(const ClearedMatrix& m, std::vector<mpz_class>& adjugate);
 mpz_class determinant_in_numbers(const ClearedMatrix& m);
+
+// The determinant of an order 2 matrix, rows and columns 1 and 2, when every product of the
+// formula fits; in lowest terms, the denominator positive only if the matrix's are.
+std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMatrix& m);

@@ -48,22 +48,6 @@ std::optional<native::WideFraction> in_words(const Fraction& f) {
     return native::WideFraction{*numerator, *denominator};
 }
 
-std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMatrix& m) {
-    const auto a = in_words(m.at(1, 1)), b = in_words(m.at(1, 2));
-    const auto c = in_words(m.at(2, 1)), d = in_words(m.at(2, 2));
-    if (!a || !b || !c || !d)
-        return std::nullopt;
-    // a d - b c over the four denominators' product.
-    const auto ad = native::product({a->numerator, d->numerator, b->denominator, c->denominator});
-    const auto bc = native::product({b->numerator, c->numerator, a->denominator, d->denominator});
-    const auto denominator =
-        native::product({a->denominator, b->denominator, c->denominator, d->denominator});
-    native::Wide numerator = 0;
-    if (!ad || !bc || !denominator || __builtin_sub_overflow(*ad, *bc, &numerator))
-        return std::nullopt;
-    return native::reduced(numerator, *denominator);
-}
-
 namespace {
 
 // Takes out of x its common part with a positive factor, and returns what is left of the

@@ -19,10 +19,6 @@ void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denom
 // The members of a fraction when both fit in 63 bits.
 std::optional<native::WideFraction> in_words(const Fraction& f);
 
-// The determinant of an order 2 matrix, rows and columns 1 and 2, when every product of the
-// formula fits; in lowest terms, the denominator positive only if the matrix's are.
-std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMatrix& m);
-
 // numerator / (left * right), for positive factors: each factor's common part with the
 // numerator is taken out on its own.
 Fraction lowest_terms_over_product(mpz_class numerator, const Integer& left, const Integer& right);
