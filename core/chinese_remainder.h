@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <vector>
 
-// True when a modulus of the given bits exceeds 2^(bits + 1), so that every integer of at most
-// `bits` bits in magnitude is fixed by its residue: the values' signs are told apart by which
-// half of the modulus they fall in.
+// True when every integer of at most `bits` bits in magnitude is its residue's value of least
+// magnitude modulo any modulus of `modulus_bits` bits. Modulo an odd M those values run from
+// -(M - 1) / 2 to (M - 1) / 2, so the integers of `bits` bits need M >= 2^(bits + 1) - 1; a
+// modulus of m bits is at least 2^(m - 1), which m >= bits + 2 makes enough. One bit fewer is
+// not: modulo 2^bits + 1, of bits + 1 bits, 2^bits - 1 and -2 share a residue. The test adds
+// no margin: the bounds' own (bits_above in cleared_matrix.cpp) is the only one.
 inline bool modulus_covers(std::size_t modulus_bits, std::size_t bits) {
-    return modulus_bits > bits + 2;
+    return modulus_bits >= bits + 2;
 }
 
 // The residue's value of least magnitude, for a residue in the field's form.

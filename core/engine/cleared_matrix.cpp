@@ -116,8 +116,11 @@ double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
     return largest + std::log2(squares) / 2;
 }
 
-// Whole bits above a sum of logarithms: the one bit more covers every rounding of the doubles
-// it was formed in, by far. The bounds' only margin.
+// The bits of every integer x with log2 |x| at most a sum of logarithms t, from the sum s as
+// formed in doubles. For t itself floor(t) + 1 would do, since |x| <= 2^t < 2^(floor(t) + 1);
+// ceil(s) + 1 also covers the doubles' rounding, a relative error of a few units of the last
+// place and so far below one: t < s + 1 <= ceil(s) + 1. That is the bounds' only margin, a bit
+// at most; modulus_covers adds none.
 std::size_t bits_above(double log2_sum) {
     return static_cast<std::size_t>(std::ceil(std::max(log2_sum, 0.0))) + 1;
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -124,19 +125,32 @@ TEST(PrimeField, TakesResiduesOfNegativeAndManyLimbIntegers) {
     }
 }
 
-// The integers of least magnitude with the given residues, rebuilt prime by prime, the way
-// the remainder finds cheaper unless told.
-std::vector<mpz_class> rebuilt(const std::vector<mpz_class>& xs, std::size_t primes_used,
-                               std::optional<ChineseRemainder::Rebuild> how = std::nullopt) {
+// The integers of least magnitude with the given residues modulo the fields' primes, rebuilt
+// the way the remainder finds cheaper unless told.
+std::vector<mpz_class> rebuilt_modulo(const std::vector<PrimeField>& fields,
+                                      const std::vector<mpz_class>& xs,
+                                      std::optional<ChineseRemainder::Rebuild> how) {
     ChineseRemainder remainder(xs.size());
-    for (std::size_t i = 0; i < primes_used; ++i) {
-        const PrimeField& field = engine_field(i);
+    for (const PrimeField& field : fields) {
         std::vector<std::uint64_t> residues;
         for (const mpz_class& x : xs)
             residues.push_back(field.from_integer(x));
         remainder.add(field, residues.data());
     }
     return how ? remainder.take_values(*how) : remainder.take_values();
+}
+
+std::vector<PrimeField> engine_fields(std::size_t count) {
+    std::vector<PrimeField> fields;
+    for (std::size_t i = 0; i < count; ++i)
+        fields.push_back(engine_field(i));
+    return fields;
+}
+
+// The same modulo the first `primes_used` primes of the engine.
+std::vector<mpz_class> rebuilt(const std::vector<mpz_class>& xs, std::size_t primes_used,
+                               std::optional<ChineseRemainder::Rebuild> how = std::nullopt) {
+    return rebuilt_modulo(engine_fields(primes_used), xs, how);
 }
 
 mpz_class modulus_of(std::size_t primes_used) {
@@ -156,16 +170,32 @@ TEST(ChineseRemainder, RebuildsValuesUpToHalfTheModulusEitherSign) {
 }
 
 TEST(ChineseRemainder, CoversJustTheBitsItCanTellApart) {
-    for (std::size_t k : {1u, 2u, 5u}) {
+    // A modulus of m bits is at least 2^(m - 1): from the smallest one, 2^16 + 1, to products
+    // of the engine's primes, each just below 2^62.
+    const std::vector<PrimeField> moduli[] = {
+        {PrimeField(65537)}, engine_fields(1), engine_fields(2), engine_fields(5)};
+    for (const std::vector<PrimeField>& fields : moduli) {
         ChineseRemainder remainder(0);
-        for (std::size_t i = 0; i < k; ++i)
-            remainder.add(engine_field(i), nullptr);
-        const std::size_t modulus_bits = mpz_sizeinbase(modulus_of(k).get_mpz_t(), 2);
-        EXPECT_TRUE(remainder.covers(modulus_bits - 3)) << k << " primes";
-        EXPECT_FALSE(remainder.covers(modulus_bits - 2)) << k << " primes";
-        // The largest magnitudes of the bits it covers come back, with their signs.
-        const mpz_class largest = (big(1) << (modulus_bits - 3)) - 1;
-        EXPECT_EQ(rebuilt({largest, -largest}, k), (std::vector<mpz_class>{largest, -largest}));
+        mpz_class modulus = 1;
+        for (const PrimeField& field : fields) {
+            remainder.add(field, nullptr);
+            modulus *= big(field.prime());
+        }
+        const std::size_t m = mpz_sizeinbase(modulus.get_mpz_t(), 2);
+        SCOPED_TRACE(modulus.get_str() + ", " + std::to_string(m) + " bits");
+        // Integers of m - 2 bits are told apart: the largest magnitudes come back, with their
+        // signs.
+        EXPECT_TRUE(remainder.covers(m - 2));
+        const mpz_class largest = (big(1) << (m - 2)) - 1;
+        EXPECT_EQ(rebuilt_modulo(fields, {largest, -largest}, std::nullopt),
+                  (std::vector<mpz_class>{largest, -largest}));
+        // Two integers of m - 1 bits share a residue, so that no reconstruction tells them
+        // apart.
+        EXPECT_FALSE(remainder.covers(m - 1));
+        const mpz_class high = (big(1) << (m - 1)) - 1, low = high - modulus;
+        EXPECT_LT(abs(low), big(1) << (m - 1));
+        const std::vector<mpz_class> both = rebuilt_modulo(fields, {high, low}, std::nullopt);
+        EXPECT_EQ(both[0], both[1]);
     }
 }
 

@@ -2,12 +2,14 @@
 // byte for byte, for the determinant, the inverse (or its absence) and the product, on random
 // and hostile matrices up to 20 x 20 from fixed seeds; the engine's choice and each of its
 // methods alike, whatever the choice would take.
+#include "cleared_matrix.h"
 #include "elimination_reference.h"
 #include "engine_methods.h"
 #include "matrix_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <optional>
 #include <random>
@@ -197,6 +199,45 @@ TEST(EngineAgreement, MultipliesRectangularMatrices) {
         const FractionMatrix right = as_read(matrix_from(families[4], random, inner, columns));
         expect_products_agree(left, rows, inner, right, columns);
     }
+}
+
+// Sylvester's Hadamard matrix of order 4 or 8 with its rows scaled by powers of two, whose
+// determinant meets Hadamard's bound: |det| = 2^log2_det, as many bits as the bound allows.
+// Every row's length is a power of the square root of two, which the doubles take exactly.
+// Exchanging the first two rows makes the determinant negative.
+FractionMatrix scaled_hadamard(std::size_t order, std::size_t log2_det, bool negative) {
+    const std::size_t log2_order = order == 4 ? 2 : 3;
+    std::size_t scale_bits = log2_det - order * log2_order / 2; // spread over the rows
+    FractionMatrix m;
+    for (std::size_t r = 0; r < order; ++r) {
+        const std::size_t row_bits = scale_bits / (order - r);
+        scale_bits -= row_bits;
+        const std::size_t row = negative && r < 2 ? 2 - r : r + 1;
+        for (std::size_t c = 0; c < order; ++c) {
+            const mpz_class entry = mpz_class(1) << static_cast<mp_bitcnt_t>(row_bits);
+            m.at(row, c + 1) = Fraction{std::popcount(r & c) % 2 ? mpz_class(-entry) : entry, 1};
+        }
+    }
+    return m;
+}
+
+TEST(EngineAgreement, WhereTheBoundJustFitsOneOrTwoPrimes) {
+    // Bounds of 59, 60 and 61 bits on either side of what one prime of 62 bits covers, and of
+    // 121, 122 and 123 around two primes' 124.
+    for (std::size_t order : {4u, 8u})
+        for (std::size_t log2_det : {58u, 59u, 60u, 120u, 121u, 122u})
+            for (bool negative : {false, true}) {
+                const FractionMatrix m = scaled_hadamard(order, log2_det, negative);
+                const mpz_class expected = mpz_class(1) << static_cast<mp_bitcnt_t>(log2_det);
+                ASSERT_EQ(fraction_text(determinant_by_elimination(m, order)),
+                          (negative ? mpz_class(-expected) : expected).get_str());
+                ASSERT_EQ(determinant_bits(clear_denominators(m, order, order, Clear::rows)),
+                          log2_det + 1);
+                SCOPED_TRACE(std::to_string(log2_det) + " bits at order " + std::to_string(order) +
+                             ":\n" + write_matrix_text(m, order, order));
+                expect_determinants_agree(m, order);
+                expect_inverses_agree(m, order);
+            }
 }
 
 } // namespace
