@@ -11,6 +11,10 @@ bool fits_one_prime(std::size_t bits) {
     return modulus_covers(static_cast<std::size_t>(std::bit_width(engine_field(0).prime())), bits);
 }
 
+std::size_t primes_for(std::size_t bits) {
+    return bits / 61 + 1;
+}
+
 bool bareiss_is_cheaper(std::size_t bits, std::size_t order, std::size_t values) {
     // In word operations: each prime costs an elimination (order^3), the residues of the
     // entries (bits / 64 limbs a row) and two inverses by powering (about 250); rebuilding a value
@@ -18,7 +22,7 @@ bool bareiss_is_cheaper(std::size_t bits, std::size_t order, std::size_t values)
     // multiplications as the elimination, on numbers of half the bound on average, which GMP
     // multiplies in about (limbs)^1.6 word operations, after a fixed cost of some ten a call.
     const double n = static_cast<double>(order);
-    const double primes = static_cast<double>(bits) / 61 + 1;
+    const auto primes = static_cast<double>(primes_for(bits));
     const double elimination = n * n * n;
     const double by_primes = primes * (elimination + n * static_cast<double>(bits) / 64 + 250) +
                              static_cast<double>(values) * primes * primes / 8;

@@ -6,6 +6,7 @@
 #include "cleared_matrix.h"
 #include "engine_methods.h"
 #include "lowest_terms.h"
+#include "method_choice.h"
 
 #include <array>
 #include <limits>
@@ -101,7 +102,7 @@ SizedMatrix by_integers(const Operands& o) {
 
 // Primes more than the terms of a sum cost more than GMP's multiplications themselves.
 bool primes_are_cheaper(const Operands& o) {
-    return o.bits / 61 + 1 <= o.left.columns;
+    return primes_for(o.bits) <= o.left.columns;
 }
 
 } // namespace
