@@ -56,7 +56,7 @@ Fraction by_bareiss(const ClearedMatrix& cleared) {
     for (std::size_t i = 0; i < a.size(); ++i)
         a[i] = cleared.entries[i].value();
     bool odd_exchanges = false;
-    if (!bareiss(a, order, order, true, odd_exchanges))
+    if (!bareiss(a, order, order, Clearing::lower_rows, odd_exchanges))
         return Fraction{};
     return over_multipliers(odd_exchanges ? mpz_class(-a.back()) : a.back(), cleared);
 }

@@ -123,7 +123,7 @@ std::optional<SizedMatrix> by_bareiss(const ClearedMatrix& cleared) {
         a[r * width + order + r] = 1;
     }
     bool odd_exchanges = false;
-    if (!bareiss(a, order, width, false, odd_exchanges))
+    if (!bareiss(a, order, width, Clearing::other_rows, odd_exchanges))
         return std::nullopt;
     // The rows were combined into [d I | d C^-1], whatever the exchanges.
     const mpz_class d = a[0];
