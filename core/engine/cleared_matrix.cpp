@@ -99,10 +99,13 @@ double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
     };
     bool all_words = true;
     double squares = 0;
-    for (std::size_t i = 0; i < length && all_words; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (!entry(i).is_word()) {
+            all_words = false;
+            break;
+        }
         const auto x = static_cast<double>(entry(i).word);
         squares += x * x;
-        all_words = entry(i).is_word();
     }
     if (all_words)
         return squares == 0 ? 0 : std::log2(squares) / 2;
