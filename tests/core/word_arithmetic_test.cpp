@@ -170,8 +170,8 @@ TEST(ChineseRemainder, RebuildsValuesUpToHalfTheModulusEitherSign) {
 }
 
 TEST(ChineseRemainder, CoversJustTheBitsItCanTellApart) {
-    // A modulus of m bits is at least 2^(m - 1): from the smallest one, 2^16 + 1, to products
-    // of the engine's primes, each just below 2^62.
+    // Moduli at either end of their length: 2^16 + 1, the least odd one of 17 bits, and
+    // products of the engine's primes, each just below 2^62.
     const std::vector<PrimeField> moduli[] = {
         {PrimeField(65537)}, engine_fields(1), engine_fields(2), engine_fields(5)};
     for (const std::vector<PrimeField>& fields : moduli) {
