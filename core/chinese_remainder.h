@@ -13,7 +13,7 @@
 // magnitude modulo any modulus of `modulus_bits` bits. Modulo an odd M those values run from
 // -(M - 1) / 2 to (M - 1) / 2, so the integers of `bits` bits need M >= 2^(bits + 1) - 1; a
 // modulus of m bits is at least 2^(m - 1), which m >= bits + 2 makes enough. One bit fewer is
-// not: modulo 2^bits + 1, of bits + 1 bits, 2^bits - 1 and -2 share a residue. The test adds
+// not: modulo 2^bits + 1, of bits + 1 bits, 2^bits - 1 and -2 share a residue. This check adds
 // no margin: the bounds' own (bits_above in cleared_matrix.cpp) is the only one.
 inline bool modulus_covers(std::size_t modulus_bits, std::size_t bits) {
     return modulus_bits >= bits + 2;
