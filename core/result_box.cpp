@@ -3,7 +3,7 @@
 #include "core_texts.h"
 
 ResultBox result_box(BoxOwner owner, std::string text) {
-    return {owner, core_texts::caption_done, std::move(text), false};
+    return {owner, core_texts::caption_done, std::move(text), false, false};
 }
 
 ResultBox refusal_box(const char* text) {
@@ -11,7 +11,13 @@ ResultBox refusal_box(const char* text) {
 }
 
 ResultBox refusal_box(const char* text, const char* caption) {
-    return {BoxOwner::dialog, caption, text, true};
+    return {BoxOwner::dialog, caption, text, true, false};
+}
+
+ResultBox with_working(ResultBox box, const std::string& working) {
+    box.text = working + '\n' + box.text;
+    box.shows_working = true;
+    return box;
 }
 
 std::optional<ResultBox> refuse_not_square(std::string_view working_text,

@@ -16,11 +16,17 @@ struct ResultBox {
     std::string caption;
     std::string text;
     bool refused; // a refusal rather than a result
+    // The text begins with a calculation's working: matrices written row by row with their
+    // columns aligned by blanks. The dialog layer shows such a box in the long box (a text
+    // that scrolls) in a fixed-pitch font, so that the columns stay aligned.
+    bool shows_working = false;
 };
 
 ResultBox result_box(BoxOwner owner, std::string text);
 ResultBox refusal_box(const char* text);
 ResultBox refusal_box(const char* text, const char* caption);
+// The box with the working written before its text, a blank line between them.
+ResultBox with_working(ResultBox box, const std::string& working);
 
 // A matrix that is not square, for the calculations that need one: its column count as
 // count_columns takes it from the text is not its row count. A text without any entry is left
