@@ -58,8 +58,9 @@ std::string operation_text(const RowOperation& operation, const Notation& notati
     case RowOperation::Kind::swap:
         return row + notation.swap + row_text(operation.other, notation);
     case RowOperation::Kind::scale:
-        // Dividing by a whole pivot reads better than multiplying by its reciprocal.
-        if (abs(factor.get_num()) == 1)
+        // Dividing by a whole pivot reads better than multiplying by its reciprocal; a sign
+        // change is written as the multiplication by -1.
+        if (abs(factor.get_num()) == 1 && factor != -1)
             return row + notation.divide +
                    factor_text(mpq_class(factor.get_num() * factor.get_den()), notation);
         return row + notation.times + factor_text(factor, notation);
