@@ -2,8 +2,10 @@
 
 #include "detcalc_texts.h"
 #include "exact_engine.h"
+#include "textbook_elimination.h"
+#include "working_writers.h"
 
-ResultBox calculate_determinant(std::string_view edit_text) {
+ResultBox calculate_determinant(std::string_view edit_text, Working working) {
     const std::string text = working_text(edit_text);
     MatrixReading reading = read_matrix_text(text);
     if (auto refusal = refuse_not_square(text, reading))
@@ -14,5 +16,10 @@ ResultBox calculate_determinant(std::string_view edit_text) {
     if (auto refusal = refuse_zero_denominator(reading.matrix, order, order))
         return *refusal;
     const Fraction determinant = exact_determinant(reading.matrix, order);
-    return result_box(BoxOwner::dialog, detcalc_texts::result_prefix + fraction_text(determinant));
+    ResultBox box =
+        result_box(BoxOwner::dialog, detcalc_texts::result_prefix + fraction_text(determinant));
+    if (working == Working::hidden)
+        return box;
+    return with_working(std::move(box),
+                        written_working(determinant_elimination(reading.matrix, order), working));
 }

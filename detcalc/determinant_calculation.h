@@ -2,7 +2,9 @@
 #pragma once
 
 #include "result_box.h"
+#include "working.h"
 
 #include <string_view>
 
-ResultBox calculate_determinant(std::string_view edit_text);
+// With the working shown, the elimination to a triangular form comes before the result line.
+ResultBox calculate_determinant(std::string_view edit_text, Working working = Working::hidden);

@@ -3,6 +3,7 @@
 #include "core_texts.h"
 #include "matrix_operations.h"
 #include "matrix_writer.h"
+#include "operation_working.h"
 
 namespace {
 
@@ -54,12 +55,25 @@ std::optional<ResultBox> refuse_zero_denominator_in_use(const MatrixOperands& op
 
 } // namespace
 
+// The one operation chosen, which the working is written for; nothing when several are.
+std::optional<Operation> single_choice(const OperationChoice& is_chosen) {
+    std::optional<Operation> single;
+    for (Operation operation :
+         {Operation::add, Operation::subtract, Operation::scale, Operation::multiply})
+        if (is_chosen(operation)) {
+            if (single)
+                return std::nullopt;
+            single = operation;
+        }
+    return single;
+}
+
 OperationChoice choice_of(Operation operation) {
     return [operation](Operation asked) { return asked == operation; };
 }
 
 ResultBox calculate_matrix_operation(std::string_view left_text, std::string_view right_text,
-                                     const OperationChoice& is_chosen) {
+                                     const OperationChoice& is_chosen, Working working) {
     Operand left = read_operand(left_text);
     Operand right = read_operand(right_text);
     if (auto refusal = refuse_sizes_or_missing_choice(left, right, is_chosen))
@@ -74,6 +88,10 @@ ResultBox calculate_matrix_operation(std::string_view left_text, std::string_vie
     if (auto refusal = refuse_zero_denominator_in_use(operands, is_chosen))
         return *refusal;
 
+    const std::optional<Operation> single = single_choice(is_chosen);
+    const std::string steps = working != Working::hidden && single
+                                  ? operation_working(operands, *single, working)
+                                  : std::string();
     // A difference is the sum with the right matrix negated first.
     if (is_chosen(Operation::subtract))
         negate_numerators(operands);
@@ -83,6 +101,9 @@ ResultBox calculate_matrix_operation(std::string_view left_text, std::string_vie
         add_matrices(operands);
     if (is_chosen(Operation::multiply))
         multiply_matrices(operands);
-    return result_box(BoxOwner::none,
-                      write_matrix_text(operands.left, operands.rows_left, operands.cols_left));
+    ResultBox box = result_box(
+        BoxOwner::none, write_matrix_text(operands.left, operands.rows_left, operands.cols_left));
+    if (steps.empty())
+        return box;
+    return with_working(std::move(box), steps);
 }

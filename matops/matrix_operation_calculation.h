@@ -3,6 +3,7 @@
 #pragma once
 
 #include "result_box.h"
+#include "working.h"
 
 #include <functional>
 #include <string_view>
@@ -16,6 +17,9 @@ using OperationChoice = std::function<bool(Operation)>;
 // The choice of exactly one operation.
 OperationChoice choice_of(Operation operation);
 
-// left_text is the left operand's edit text, right_text the right operand's.
+// left_text is the left operand's edit text, right_text the right operand's. With the working
+// shown and one operation chosen, each entry of the result as the sum or product it comes
+// from, one line an entry, before the result.
 ResultBox calculate_matrix_operation(std::string_view left_text, std::string_view right_text,
-                                     const OperationChoice& is_chosen);
+                                     const OperationChoice& is_chosen,
+                                     Working working = Working::hidden);

@@ -4,6 +4,7 @@
 #include "elimination.h"
 #include "matrix_rank.h"
 #include "matrix_writer.h"
+#include "rank_working.h"
 #include "rankcalc_texts.h"
 
 namespace {
@@ -39,7 +40,7 @@ std::string rank_line(std::size_t rank) {
 
 } // namespace
 
-ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen) {
+ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen, Working working) {
     const std::string text = working_text(edit_text);
     MatrixReading reading = read_matrix_text(text);
     const std::size_t rows = reading.rows;
@@ -54,11 +55,20 @@ ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen) {
     if (auto refusal = refuse_zero_denominator(matrix, rows, columns))
         return *refusal;
 
+    // The working starts from the matrix as typed, which the elimination overwrites.
+    const Elimination steps = working == Working::hidden
+                                  ? Elimination{Elimination::Kind::matrix, 0, {}}
+                                  : rank_elimination(matrix, rows, columns);
     prepare_for_display(matrix, rows, columns, eliminate_matrix(matrix, rows, columns));
     std::string shown = write_matrix_text(matrix, rows, columns);
     if (chosen.eigenvalues)
         shown += eigenvalue_list(matrix, columns);
+    const bool rank_needed = chosen.rank || working != Working::hidden;
+    const std::size_t rank = rank_needed ? count_rank_of_stepped_form(matrix, rows, columns) : 0;
     if (chosen.rank)
-        shown += rank_line(count_rank_of_stepped_form(matrix, rows, columns));
-    return result_box(BoxOwner::none, std::move(shown));
+        shown += rank_line(rank);
+    ResultBox box = result_box(BoxOwner::none, std::move(shown));
+    if (working == Working::hidden)
+        return box;
+    return with_working(std::move(box), rank_working(steps, rank, working));
 }

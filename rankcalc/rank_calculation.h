@@ -3,6 +3,7 @@
 #pragma once
 
 #include "result_box.h"
+#include "working.h"
 
 #include <string_view>
 
@@ -12,4 +13,6 @@ struct RankOptions {
     bool rank = false;
 };
 
-ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen);
+// With the working shown, the elimination's steps come before the matrix shown.
+ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen,
+                         Working working = Working::hidden);
