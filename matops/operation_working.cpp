@@ -2,6 +2,8 @@
 
 #include "notation.h"
 
+#include <vector>
+
 namespace {
 
 mpq_class value(const Fraction& f) {
@@ -57,13 +59,18 @@ std::string operation_working(const MatrixOperands& operands, Operation operatio
     const std::size_t columns =
         operation == Operation::multiply ? operands.cols_right : operands.cols_left;
     const bool wide = rows > 9 || columns > 9;
-    std::string text = latex ? "\\[\n\\begin{aligned}\n" : "";
+    std::vector<std::string> lines;
     for (std::size_t i = 1; i <= rows; ++i)
         for (std::size_t j = 1; j <= columns; ++j) {
             mpq_class result;
             const std::string terms = entry_working(operands, operation, i, j, written, result);
-            text += entry_name(i, j, wide, notation) + (latex ? " &= " : " = ") + terms + " = " +
-                    written.number(result) + (latex ? " \\\\\n" : "\n");
+            lines.push_back(entry_name(i, j, wide, notation) + (latex ? " &= " : " = ") + terms +
+                            " = " + written.number(result));
         }
-    return latex ? text + "\\end{aligned}\n\\]\n" : text;
+    if (latex)
+        return latex_display(lines);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
 }

@@ -39,6 +39,6 @@ std::string rank_working(const Elimination& working, std::size_t rank, Working n
     std::string text = written_working(working, notation);
     if (nonzero_rows(working.steps.back().matrix) != rank)
         return text;
-    const std::string reason = working_texts::nonzero_rows + std::to_string(rank);
-    return notation == Working::latex ? text + "\\text{" + reason + "}\n" : text + reason + '\n';
+    // After a LaTeX display too, the reason is a line of the worksheet's text.
+    return text + working_texts::nonzero_rows + std::to_string(rank) + '\n';
 }

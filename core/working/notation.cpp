@@ -101,3 +101,10 @@ std::string coefficient_text(const mpz_class& coefficient, const Notation& notat
         return "-";
     return notation.number(mpq_class(coefficient));
 }
+
+std::string latex_display(const std::vector<std::string>& lines) {
+    std::string text = "\\[\n\\begin{aligned}\n";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i + 1 < lines.size() ? " \\\\\n" : "\n");
+    return text + "\\end{aligned}\n\\]\n";
+}

@@ -5,6 +5,7 @@
 #include "working.h"
 
 #include <string>
+#include <vector>
 
 struct Notation {
     std::string (*number)(const mpq_class& x); // a number standing alone
@@ -34,3 +35,7 @@ std::string diagonal_product_text(const RationalMatrix& m, const Notation& notat
 
 // What stands before |A| for a coefficient: nothing for 1, "-" for -1, else the number.
 std::string coefficient_text(const mpz_class& coefficient, const Notation& notation);
+
+// The lines as one amsmath display, \[ \begin{aligned} … \end{aligned} \], each line after
+// the first on a new row.
+std::string latex_display(const std::vector<std::string>& lines);

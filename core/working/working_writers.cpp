@@ -104,22 +104,21 @@ std::string working_text(const Elimination& working) {
 
 std::string working_latex(const Elimination& working) {
     const bool determinant = working.kind == Elimination::Kind::determinant;
-    std::string text = "\\[\n\\begin{aligned}\n";
+    std::vector<std::string> lines;
     for (std::size_t s = 0; s < working.steps.size(); ++s) {
         const WorkingStep& step = working.steps[s];
-        text += "&";
+        std::string line = "&";
         if (s > 0) {
             const std::string operations = operations_text(step.operations, latex_notation);
-            text += determinant ? "\\overset{" + operations + "}{=} " +
+            line += determinant ? "\\overset{" + operations + "}{=} " +
                                       coefficient_text(step.coefficient, latex_notation)
                                 : "\\xrightarrow{" + operations + "} ";
         }
-        text += latex_matrix(step, working) + " \\\\\n";
+        lines.push_back(line + latex_matrix(step, working));
     }
     if (determinant)
-        text += "&" + determinant_end(working, latex_notation) + "\n";
-    text += "\\end{aligned}\n\\]\n";
-    return text;
+        lines.push_back("&" + determinant_end(working, latex_notation));
+    return latex_display(lines);
 }
 
 std::string written_working(const Elimination& working, Working notation) {
