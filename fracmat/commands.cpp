@@ -11,21 +11,23 @@ namespace {
 
 // The basic operations calculator with one of its radio buttons chosen.
 Command matrix_operation(std::string_view name, std::string_view summary, Operation operation) {
-    return {name, "LEFT RIGHT", summary, 2, [operation](std::span<const std::string> texts) {
-                return calculate_matrix_operation(texts[0], texts[1], choice_of(operation));
+    return {name, "LEFT RIGHT", summary, 2,
+            [operation](std::span<const std::string> texts, Working working) {
+                return calculate_matrix_operation(texts[0], texts[1], choice_of(operation),
+                                                  working);
             }};
 }
 
-ResultBox rank(std::span<const std::string> texts) {
-    return calculate_rank(texts[0], RankOptions{.rank = true});
+ResultBox rank(std::span<const std::string> texts, Working working) {
+    return calculate_rank(texts[0], RankOptions{.rank = true}, working);
 }
 
 // With --matrix, the eliminated matrix without the blank line and the rank line after it, so
 // that it can be read again.
-ResultBox eliminated_matrix(std::span<const std::string> texts) {
-    ResultBox box = rank(texts);
+ResultBox eliminated_matrix(std::span<const std::string> texts, Working working) {
+    ResultBox box = rank(texts, working);
     if (!box.refused)
-        box.text.erase(box.text.find("\n\n") + 1);
+        box.text.erase(box.text.rfind("\n\n") + 1);
     return box;
 }
 
@@ -34,9 +36,13 @@ ResultBox eliminated_matrix(std::span<const std::string> texts) {
 std::span<const Command> commands() {
     static const std::array<Command, 7> all{{
         {"det", "[FILE]", "determinant of a square matrix", 1,
-         [](std::span<const std::string> texts) { return calculate_determinant(texts[0]); }},
+         [](std::span<const std::string> texts, Working working) {
+             return calculate_determinant(texts[0], working);
+         }},
         {"inv", "[FILE]", "inverse of a square matrix", 1,
-         [](std::span<const std::string> texts) { return calculate_inverse(texts[0]); }},
+         [](std::span<const std::string> texts, Working working) {
+             return calculate_inverse(texts[0], working);
+         }},
         {"rank", "[--matrix] [FILE]", "eliminated matrix and rank; with --matrix the matrix alone",
          1, rank, "--matrix", eliminated_matrix},
         matrix_operation("add", "sum of two matrices of one size", Operation::add),

@@ -2,20 +2,31 @@
 #pragma once
 
 #include "result_box.h"
+#include "working.h"
 
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+// A command's calculation on its edit texts; without the working, as the calculator answers
+// with 显示步骤 unchecked.
+struct Calculation {
+    std::function<ResultBox(std::span<const std::string> edit_texts, Working working)> run;
+    ResultBox operator()(std::span<const std::string> edit_texts,
+                         Working working = Working::hidden) const {
+        return run(edit_texts, working);
+    }
+};
+
 struct Command {
     std::string_view name;
     std::string_view arguments; // for the usage text
     std::string_view summary;
     std::size_t inputs; // matrix texts the calculation takes
-    std::function<ResultBox(std::span<const std::string> edit_texts)> run;
+    Calculation run;
     std::string_view option = {}; // the one option the command takes, if any
-    std::function<ResultBox(std::span<const std::string> edit_texts)> run_with_option = {};
+    Calculation run_with_option = {};
 };
 
 std::span<const Command> commands();

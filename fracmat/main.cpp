@@ -28,12 +28,14 @@ constexpr int exit_trouble = 2;
 
 void print_usage() {
     std::string usage =
-        "usage: fracmat COMMAND [FILE...]\n"
+        "usage: fracmat COMMAND [--steps[=latex]] [FILE...]\n"
         "Reads matrix text (one row per line, entries separated by blanks, fractions\n"
         "as a/b) from each FILE, or from standard input for '-' or a missing FILE, and\n"
         "prints the calculator's result. Files may be UTF-8, UTF-16 with a byte-order\n"
         "mark, or GBK. Text the calculators read otherwise than it looks (a point or a\n"
-        "letter in a number, a line without numbers) is noted on standard error.\n\n"
+        "letter in a number, a line without numbers) is noted on standard error.\n"
+        "--steps prints the working before the result (the calculator's 显示步骤),\n"
+        "--steps=latex the working as LaTeX (amsmath).\n\n"
         "commands:\n";
     for (const Command& c : commands())
         usage += "  " + std::string(c.name) + ' ' + std::string(c.arguments) + "\n      " +
@@ -101,6 +103,16 @@ int run(std::vector<std::string> args) {
         return usage_error((args[0].starts_with('-') ? "unknown option '" : "unknown command '") +
                            args[0] + "'");
     std::vector<std::string> names(args.begin() + 1, args.end());
+    Working working = Working::hidden;
+    std::erase_if(names, [&](const std::string& name) {
+        if (name == "--steps")
+            working = Working::shown;
+        else if (name == "--steps=latex")
+            working = Working::latex;
+        else
+            return false;
+        return true;
+    });
     const bool option_given =
         !command->option.empty() && !names.empty() && names.front() == command->option;
     if (option_given)
@@ -133,8 +145,15 @@ int run(std::vector<std::string> args) {
                      note.text + '\n';
         write_text(stderr, notes);
     }
-    const ResultBox box = (option_given ? command->run_with_option : command->run)(texts);
+    const ResultBox box = (option_given ? command->run_with_option : command->run)(texts, working);
     std::string shown = gbk_to_utf8(box.text);
+    if (box.refused && box.shows_working) {
+        // The working of a refused calculation (a singular inverse's steps) is output like
+        // any other; only the refusal after its blank line goes to standard error.
+        const std::size_t blank_line = shown.rfind("\n\n");
+        write_text(stdout, shown.substr(0, blank_line + 1));
+        shown.erase(0, blank_line + 2);
+    }
     if (shown.ends_with('\n'))
         shown.pop_back();
     if (box.refused) {

@@ -105,6 +105,53 @@ TEST_F(Fracmat, RefusalsAndNotesGoToStandardError) {
     }
 }
 
+// --steps and --steps=latex, before or after the command's option: the working on standard
+// output before the result; a refusal after its working (a singular inverse) still goes to
+// standard error alone.
+TEST_F(Fracmat, PrintsTheWorkingBeforeTheResult) {
+    file("a.txt", "1 2\n3 4\n");
+    file("singular.txt", "1 2\n2 4\n");
+    const struct {
+        const char* arguments;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {"det --steps a.txt", 0, "|1 2|\n|3 4|\n= 1×4 - 2×3 = -2\n\n行列式的值为 -2\n", ""},
+        {"det a.txt --steps=latex", 0,
+         "\\[\n\\begin{aligned}\n&\\begin{vmatrix} 1 & 2 \\\\ 3 & 4 \\end{vmatrix} \\\\\n"
+         "&= 1\\times 4 - 2\\times 3 = -2\n\\end{aligned}\n\\]\n\n行列式的值为 -2\n",
+         ""},
+        {"inv --steps singular.txt", 1,
+         "  1 2 | 1 0\n  2 4 | 0 1\nr2-2r1\n~ 1 2 |  1 0\n  0 0 | -2 1\n",
+         "fracmat: singular.txt: 该矩阵的值为0,不存在逆矩阵!\n"},
+        {"inv --steps=latex singular.txt", 1,
+         "\\[\n\\begin{aligned}\n"
+         "&\\left[\\begin{array}{cc|cc} 1 & 2 & 1 & 0 \\\\ 2 & 4 & 0 & 1 \\end{array}\\right] "
+         "\\\\\n&\\xrightarrow{r_{2}-2r_{1}} \\left[\\begin{array}{cc|cc} 1 & 2 & 1 & 0 \\\\ 0 & 0 "
+         "& -2 & 1 \\end{array}\\right]\n\\end{aligned}\n\\]\n",
+         "fracmat: singular.txt: 该矩阵的值为0,不存在逆矩阵!\n"},
+        {"rank --matrix --steps singular.txt", 0,
+         "  1 2\n  2 4\nr2-2r1\n~ 1 2\n  0 0\n非零行的行数为 1\n\n1 2 \n0 0 \n", ""},
+        {"rank --steps singular.txt", 0,
+         "  1 2\n  2 4\nr2-2r1\n~ 1 2\n  0 0\n非零行的行数为 1\n\n1 2 \n0 0 \n\n矩阵的秩为1\n", ""},
+        {"add --steps a.txt singular.txt", 0,
+         "c11 = 1 + 1 = 2\nc12 = 2 + 2 = 4\nc21 = 3 + 2 = 5\nc22 = 4 + 4 = 8\n\n2 4 \n5 8 \n", ""},
+        {"mul --steps=latex a.txt a.txt", 0,
+         "\\[\n\\begin{aligned}\nc_{11} &= 1\\times 1 + 2\\times 3 = 7 \\\\\n"
+         "c_{12} &= 1\\times 2 + 2\\times 4 = 10 \\\\\nc_{21} &= 3\\times 1 + 4\\times 3 = 15 "
+         "\\\\\nc_{22} &= 3\\times 2 + 4\\times 4 = 22\n\\end{aligned}\n\\]\n\n7 10 \n15 22 \n",
+         ""},
+        {"det --steps=tex a.txt", 2, "",
+         "fracmat: unknown option '--steps=tex'\nTry 'fracmat --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        EXPECT_EQ(r.out, c.out) << c.arguments;
+        EXPECT_EQ(r.err, c.err) << c.arguments;
+    }
+}
+
 TEST_F(Fracmat, HelpListsTheCommands) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
