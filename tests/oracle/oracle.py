@@ -7,7 +7,12 @@ Python's fractions module, which shares nothing with the calculators' code. Size
 1 to 20; entries are small integers, integers far beyond 64 bits and fractions, some typed
 unreduced; the matrices include singular, rank-deficient and sparse ones.
 
-usage: oracle.py --fracmat PATH --calculation NAME [--cases N] [--seed S]
+With --steps, fracmat shows its working too (--steps), and each case's working must end where
+its result does: a determinant's last line at its value, an inverse's last matrix at A^-1 (or
+a singular one's at a row of zeros), the rank's last matrix at the matrix shown, each entry's
+line of a sum or product at that entry; the result after it is checked as without --steps.
+
+usage: oracle.py --fracmat PATH --calculation NAME [--cases N] [--seed S] [--steps]
 Exits 1 after listing the first mismatches, 0 when every case agrees.
 """
 
@@ -268,6 +273,64 @@ def rank_case(rng, index):
         stepped_form_check(m)
 
 
+# ---- the working ------------------------------------------------------------------------
+
+def matrix_values(lines):
+    """The values of a working's matrix lines: a lead ("~ ", "= -6" and "|" for a determinant)
+    then entries, and " | " between the halves of (A|E)."""
+    rows = []
+    for line in lines:
+        entries = line.replace("|", " | ").split()
+        while entries and entries[0] in ("~", "="):
+            entries.pop(0)
+        rows.append([e if e == "|" else shown_value(e) for e in entries])
+    return rows
+
+
+def working_end_problem(calculation, working, result):
+    """What is wrong with the end of the working, given the result printed after it."""
+    lines = working.rstrip("\n").split("\n")
+    result_rows = [[shown_value(e) for e in line.split()] for line in result.split("\n")
+                   if line and not line.startswith(RANK_PREFIX)]
+    if calculation == "det":
+        value = shown_value(lines[-1].rpartition("= ")[2])
+        expected = shown_value(result[len(DETERMINANT_PREFIX):].strip())
+        return None if value == expected else f"working ends at {lines[-1]!r}"
+    if calculation == "inv":
+        if not result:  # singular: the last matrix has a row of zeros on A's side
+            n = len(lines[0].split("|")[0].split())
+            last = matrix_values(lines[-n:])
+            if any(all(x == 0 for x in row[:row.index("|")]) for row in last):
+                return None
+            return "a singular matrix's working does not end at a row of zeros"
+        n = len(result_rows)
+        if lines[-1] != "A^-1 =":
+            return f"working ends at {lines[-1]!r}"
+        last = [row[row.index("|") + 1:] for row in matrix_values(lines[-n - 1:-1])]
+        return None if last == result_rows else "working does not end at A^-1"
+    if calculation == "rank":
+        if lines[-1].startswith("\u975e"):  # 非零行的行数为 r
+            lines.pop()
+        last = matrix_values(lines[-len(result_rows):])
+        return None if last == result_rows else "working does not end at the matrix shown"
+    values = [shown_value(line.rpartition("= ")[2]) for line in lines]
+    expected = [x for row in result_rows for x in row]
+    return None if values == expected else "an entry's line does not end at its value"
+
+
+def checking_working(calculation, check):
+    """check, on the output after the working, and the working's end against that output."""
+    def checked(code, out, err):
+        working, blank, result = out.partition("\n\n")
+        if not blank:  # a refusal after its working: nothing after it on standard output
+            working, result = out, ""
+        if not working:
+            return "no working"
+        problem = check(code, result, err)
+        return problem or working_end_problem(calculation, working, result)
+    return checked
+
+
 CALCULATIONS = {
     "det": determinant_case,
     "inv": inverse_case,
@@ -300,6 +363,7 @@ def main():
     parser.add_argument("--calculation", required=True, choices=sorted(CALCULATIONS))
     parser.add_argument("--cases", type=int, default=1000)
     parser.add_argument("--seed", default="fracmat-oracle")
+    parser.add_argument("--steps", action="store_true", help="check the working too")
     args = parser.parse_args()
 
     rng = random.Random(f"{args.seed}-{args.calculation}")
@@ -308,6 +372,8 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         for index in range(args.cases):
             label, command, texts, check = make_case(rng, index)
+            if args.steps:
+                command, check = [*command, "--steps"], checking_working(args.calculation, check)
             problem = check(*run_fracmat(args.fracmat, command, texts, folder))
             if problem is None:
                 continue

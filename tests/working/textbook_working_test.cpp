@@ -213,6 +213,10 @@ const Example examples[] = {
      "c12 = 2 - (-6) = 8\n"},
 };
 
+void PrintTo(const Example& example, std::ostream* out) {
+    *out << example.name;
+}
+
 class TextbookWorking : public testing::TestWithParam<Example> {};
 
 TEST_P(TextbookWorking, ComesBeforeTheBoxAsItAlwaysWas) {
