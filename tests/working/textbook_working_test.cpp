@@ -248,4 +248,40 @@ TEST(TextbookWorking, RefusalsBeforeTheCalculationHaveNone) {
     }
 }
 
+// Odd texts (empty, zeros, rows short or long, a zero denominator, the largest grid and past
+// it) in both notations: the working or nothing, then the box as it always was.
+TEST(TextbookWorking, EveryTextGivesTheBoxAfterItsWorking) {
+    std::string zeros, ones;
+    for (int r = 0; r < 20; ++r) {
+        zeros += std::string(r == 0 ? "" : "\r\n") + "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+        ones += std::string(r == 0 ? "" : "\r\n") + "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
+    }
+    const std::string texts[] = {"",
+                                 " ",
+                                 "\r\n",
+                                 "0",
+                                 "0 0\r\n0 0",
+                                 "1 2\r\n3",
+                                 "1\r\n2 3",
+                                 "1/0 2\r\n3 4",
+                                 "-0/5 1\r\n1 0",
+                                 zeros,
+                                 ones,
+                                 ones + "\r\n1",
+                                 "x y\r\nz w"};
+    const Calculation calculations[] = {determinant, inverse, rank,
+                                        operation(Operation::multiply, "1 2\r\n3 4"),
+                                        operation(Operation::add, "1 2\r\n3 4")};
+    for (const std::string& text : texts)
+        for (const Calculation& calculation : calculations) {
+            const ResultBox plain = calculation(text, Working::hidden);
+            for (Working working : {Working::shown, Working::latex}) {
+                const ResultBox box = calculation(text, working);
+                EXPECT_TRUE(box.text.ends_with(plain.text)) << text;
+                EXPECT_EQ(box.shows_working, box.text != plain.text) << text;
+                EXPECT_EQ(box.caption, plain.caption) << text;
+            }
+        }
+}
+
 } // namespace
