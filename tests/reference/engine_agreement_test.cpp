@@ -68,13 +68,8 @@ TEST_P(EngineAgreement, GivesTheReferenceTextsByteForByte) {
     const Family& family = families[GetParam()];
     Random random(20261216 + GetParam());
     const std::size_t orders[] = {1, 2, 3, 4, 5, 7, 10, 13, 16, 20};
-    for (std::size_t order : orders) {
-        if (order > family.largest_order)
-            break;
-        for (int trial = 0; trial < 3; ++trial) {
-            FractionMatrix m = matrix_from(family, random, order, order);
-            if (trial == 2)
-                make_last_row_dependent(m, order);
+    for_each_case(
+        family, random, orders, [&](const FractionMatrix& m, std::size_t order, int trial) {
             const FractionMatrix other = as_read(matrix_from(family, random, order, order));
             SCOPED_TRACE(family.name + (" at order " + std::to_string(order)) + ", trial " +
                          std::to_string(trial) + ":\n" + write_matrix_text(m, order, order));
@@ -83,10 +78,7 @@ TEST_P(EngineAgreement, GivesTheReferenceTextsByteForByte) {
             expect_products_agree(as_read(m), order, order, other, order);
             if (order <= family.largest_inverse)
                 expect_inverses_agree(m, order);
-            if (testing::Test::HasFailure())
-                return;
-        }
-    }
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EngineAgreement,

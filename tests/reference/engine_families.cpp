@@ -1,5 +1,7 @@
 #include "engine_families.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 mpz_class any_in(Random& random, long low, long high) {
@@ -89,4 +91,21 @@ void make_last_row_dependent(FractionMatrix& m, std::size_t order) {
         return;
     for (std::size_t c = 1; c <= order; ++c)
         m.at(order, c) = add_fraction_unreduced(m.at(1, c), m.at(2, c));
+}
+
+void for_each_case(
+    const Family& family, Random& random, std::span<const std::size_t> orders,
+    const std::function<void(const FractionMatrix& m, std::size_t order, int trial)>& check) {
+    for (std::size_t order : orders) {
+        if (order > family.largest_order)
+            break;
+        for (int trial = 0; trial < 3; ++trial) {
+            FractionMatrix m = matrix_from(family, random, order, order);
+            if (trial == 2)
+                make_last_row_dependent(m, order);
+            check(m, order, trial);
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
 }

@@ -28,3 +28,10 @@ FractionMatrix matrix_from(const Family& family, Random& random, std::size_t row
 
 // A last row that is a combination of two others makes the matrix singular.
 void make_last_row_dependent(FractionMatrix& m, std::size_t order);
+
+// Three matrices of each of the orders up to the family's largest, the third singular (its last
+// row dependent), each handed to `check` with its order and trial; stops after the first case
+// with a failure.
+void for_each_case(
+    const Family& family, Random& random, std::span<const std::size_t> orders,
+    const std::function<void(const FractionMatrix& m, std::size_t order, int trial)>& check);

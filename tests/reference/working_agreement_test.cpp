@@ -76,23 +76,15 @@ TEST_P(WorkingAgreement, EndsAtTheEnginesValues) {
     const Family& family = families[GetParam()];
     Random random(20270103 + GetParam());
     const std::size_t orders[] = {1, 2, 3, 4, 5, 7, 10, 13, 20};
-    for (std::size_t order : orders) {
-        if (order > family.largest_order)
-            break;
-        for (int trial = 0; trial < 3; ++trial) {
-            FractionMatrix m = matrix_from(family, random, order, order);
-            if (trial == 2)
-                make_last_row_dependent(m, order);
-            SCOPED_TRACE(family.name + (" at order " + std::to_string(order)) + ", trial " +
-                         std::to_string(trial));
-            expect_determinant_reached(m, order);
-            expect_inverse_reached(m, order);
-            expect_rank_path_reached(m, order);
-            expect_product_reached(m, matrix_from(family, random, order, order), order);
-            if (testing::Test::HasFailure())
-                return;
-        }
-    }
+    for_each_case(family, random, orders,
+                  [&](const FractionMatrix& m, std::size_t order, int trial) {
+                      SCOPED_TRACE(family.name + (" at order " + std::to_string(order)) +
+                                   ", trial " + std::to_string(trial));
+                      expect_determinant_reached(m, order);
+                      expect_inverse_reached(m, order);
+                      expect_rank_path_reached(m, order);
+                      expect_product_reached(m, matrix_from(family, random, order, order), order);
+                  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, WorkingAgreement,
