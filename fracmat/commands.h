@@ -8,15 +8,23 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A command's calculation on its edit texts; without the working, as the calculator answers
 // with 显示步骤 unchecked.
-struct Calculation {
-    std::function<ResultBox(std::span<const std::string> edit_texts, Working working)> run;
+class Calculation {
+  public:
+    Calculation() = default;
+    // Any function of the edit texts and the working, as the commands' table writes them.
+    template <typename Function> Calculation(Function run) : run_(std::move(run)) {}
+
     ResultBox operator()(std::span<const std::string> edit_texts,
                          Working working = Working::hidden) const {
-        return run(edit_texts, working);
+        return run_(edit_texts, working);
     }
+
+  private:
+    std::function<ResultBox(std::span<const std::string> edit_texts, Working working)> run_;
 };
 
 struct Command {
