@@ -37,6 +37,8 @@ class StepRecorder {
         step(std::move(operations));
     }
 
+    // The pivot's row exchanged with `row`, when they differ; in front of a determinant the
+    // exchange changes the sign.
     void bring_up(std::size_t pivot, std::size_t row, bool flips_sign) {
         if (pivot != row)
             step({{RowOperation::Kind::swap, row + 1, pivot + 1}},

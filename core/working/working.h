@@ -4,6 +4,8 @@
 // the engine, and the working's last matrix or value must agree with them.
 #pragma once
 
+#include "fraction_matrix.h"
+
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -48,8 +50,8 @@ struct Elimination {
     std::vector<WorkingStep> steps;
 };
 
-RationalMatrix rational_matrix(const class FractionMatrix& matrix, std::size_t rows,
-                               std::size_t columns);
+// Rows and columns 1..rows, 1..columns, each entry in lowest terms (every denominator non-zero).
+RationalMatrix rational_matrix(const FractionMatrix& matrix, std::size_t rows, std::size_t columns);
 
 // Applies the operation to the matrix (a take_out divides the row by its factor).
 void apply(RationalMatrix& matrix, const RowOperation& operation);
