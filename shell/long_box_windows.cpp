@@ -4,6 +4,7 @@
 #include "clipboard.h"
 #include "code_page.h"
 #include "dialog_rules.h"
+#include "glyph_fonts.h"
 #include "text_view.h"
 
 #include <commctrl.h>
@@ -156,6 +157,8 @@ INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lpa
         for (const int control : {IDOK, ID_LONG_BOX_TEXT})
             SetWindowSubclass(GetDlgItem(box, control), copy_proc, control,
                               reinterpret_cast<DWORD_PTR>(content));
+        // Before it is sized: the text's size is measured in the font it draws in.
+        give_fonts_with_glyphs(box);
         size_to_text(box);
         lay_out(box);
         SetFocus(GetDlgItem(box, IDOK));

@@ -5,6 +5,7 @@
 
 #include "code_page.h"
 #include "dialog_rules.h"
+#include "glyph_fonts.h"
 #include "tab_order.h"
 
 #include <string>
@@ -23,8 +24,10 @@ std::wstring window_text(HWND window) {
 DLGPROC program_procedure = nullptr;
 
 INT_PTR CALLBACK arranging_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG)
+    if (message == WM_INITDIALOG) {
         arrange_tab_order(dialog);
+        give_fonts_with_glyphs(dialog);
+    }
     return program_procedure(dialog, message, wparam, lparam);
 }
 
