@@ -4,9 +4,25 @@
 
 #include <vector>
 
+namespace {
+
+// Room for the whole text of the box, or a first guess where its length is not known. On
+// Windows the box tells its length in UTF-16 units, and each unit is at most two bytes of GBK,
+// so the text is read, and converted, once: a megabyte pasted in took a dozen reads otherwise.
+std::size_t room_for_text(HWND dialog, int id) {
+#ifdef _WIN32
+    return 2 * static_cast<std::size_t>(GetWindowTextLengthW(GetDlgItem(dialog, id))) + 2;
+#else
+    (void)dialog, (void)id;
+    return 1024;
+#endif
+}
+
+} // namespace
+
 std::string read_edit_text(HWND dialog, int id) {
     // GetDlgItemTextA cuts at its limit; grow the buffer until the text fits with room to spare.
-    std::vector<char> buffer(1024);
+    std::vector<char> buffer(room_for_text(dialog, id));
     for (;;) {
         const UINT copied =
             GetDlgItemTextA(dialog, id, buffer.data(), static_cast<int>(buffer.size()));
