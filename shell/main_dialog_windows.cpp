@@ -32,10 +32,32 @@ void paste(HWND edit) {
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(gbk_to_utf16(text).c_str()));
 }
 
+// Wine's edit control (common controls 6) draws the whole box again when it gains or loses the
+// focus, and with a megabyte pasted in that takes seconds: a result box, which takes the focus,
+// would wait for it before it shows, and the dialog again once the box is gone. Only the caret,
+// which is no part of the drawing, and a hidden selection change, so the box is drawn again
+// only when it has a selection or a drawing was due anyway.
+LRESULT change_focus_without_redraw(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool drawing_due = GetUpdateRect(edit, nullptr, FALSE) != FALSE;
+    SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+    const LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+    SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
+    if (drawing_due || start != end)
+        InvalidateRect(edit, nullptr, TRUE);
+    else // the frame too, which the common controls 6 edit marks with the rest
+        RedrawWindow(edit, nullptr, nullptr,
+                     RDW_VALIDATE | RDW_NOFRAME | RDW_NOERASE | RDW_NOINTERNALPAINT);
+    return result;
+}
+
 // Ctrl+Enter would break the line, as Enter does in these boxes; it calculates instead, and
 // the line feed character it also types is dropped.
 LRESULT CALLBACK edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                            DWORD_PTR) {
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
+        return change_focus_without_redraw(edit, message, wparam, lparam);
     const bool control = GetKeyState(VK_CONTROL) < 0;
     if (control && message == WM_KEYDOWN && wparam == VK_RETURN) {
         HWND dialog = GetParent(edit);
