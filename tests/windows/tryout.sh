@@ -336,11 +336,14 @@ try_fracmat
 time_long_box() {
   step 300 tests/windows/wine-run.sh "$window_texts" time-long-box | tr -d '\r' | sed 's/^/  /'
 }
+long_matrix() { # a 20 x 20 matrix of 5-digit fractions
+  awk 'BEGIN { srand(7); for (r = 0; r < 20; ++r) { line = "";
+    for (c = 0; c < 20; ++c) line = line sprintf("%s%d/%d", c ? " " : "",
+      10000 + int(rand() * 90000), 10000 + int(rand() * 90000)); print line } }'
+}
 try_long_box_times() {
   local matrix bytes
-  matrix=$(awk 'BEGIN { srand(7); for (r = 0; r < 20; ++r) { line = "";
-    for (c = 0; c < 20; ++c) line = line sprintf("%s%d/%d", c ? " " : "",
-      10000 + int(rand() * 90000), 10000 + int(rand() * 90000)); print line } }')
+  matrix=$(long_matrix)
   bytes=$("$fracmat" inv <<<"$matrix" | wc -c)
   echo "== a long box's times: the inverse of a 20 x 20 matrix of 5-digit fractions, $bytes bytes"
   mkdir -p "$shots/long"
@@ -353,18 +356,47 @@ try_long_box_times
 # detcalc, gives the determinant of the inverse. Wine's own message box copies nothing on
 # Ctrl+C, so the clipboard gets what Windows' box copies: caption, text and button, each after
 # a dashed line, and a line break at the end (Wine turns the line feeds into CR LF).
+copied_box() { # the box's text: what Windows' box copies of it, but its last line break
+  local dashes='---------------------------'
+  printf '%s\n计算完毕\n%s\n%s\n%s\n确定   \n%s\n' "$dashes" "$dashes" "$1" "$dashes" "$dashes"
+}
 try_paste_of_a_copied_box() {
-  local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' inverse dashes='---------------------------'
+  local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' inverse
   inverse=$("$fracmat" inv <<<"$matrix")
   mkdir -p "$shots/paste"
   shots=$shots/paste try_program invcalc '逆矩阵计算器v1.0' 231 158 "$inverse" \
     "type $matrix" "key Tab space"
-  local copy="$dashes"$'\n计算完毕\n'"$dashes"$'\n'"$inverse"
-  copy+=$'\n'"$dashes"$'\n确定   \n'"$dashes"$'\n'
+  local copy
+  copy=$(copied_box "$inverse")$'\n'
   shots=$shots/paste try_program detcalc '分数列式计算器v1.1' 205 135 '行列式的值为 -6/217' \
     "paste $copy" "key ctrl+Return"
 }
 try_paste_of_a_copied_box
+
+# A long paste: the copy of the 20 x 20 inverse's long box (1.2 MB) pasted into detcalc. Once the
+# program has taken the paste (Wine's edit control takes its time to lay out and draw a
+# megabyte), 计算 must bring the box within 2 s: the edit box is read once, whatever its length.
+paste_and_time_the_press() {
+  printf '%s' "$long_paste" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  local xclip=$!
+  sleep 0.5
+  xdo key --delay 50 ctrl+v
+  local status=0
+  step 300 tests/windows/wine-run.sh "$window_texts" time-press 2 | tr -d '\r' | sed 's/^/  /' ||
+    status=$?
+  kill "$xclip" 2>/dev/null || true
+  return "$status"
+}
+try_long_paste() {
+  local inverse long_paste
+  inverse=$("$fracmat" inv <<<"$(long_matrix)")
+  long_paste=$(copied_box "$inverse")$'\n'
+  echo "== a long paste: the copy of a 20 x 20 inverse, $(wc -c <<<"$long_paste") bytes, into detcalc"
+  mkdir -p "$shots/long-paste"
+  shots=$shots/long-paste try_program detcalc '分数列式计算器v1.1' 205 135 \
+    "$("$fracmat" det <<<"$inverse")" "run paste_and_time_the_press"
+}
+try_long_paste
 
 # The whole text of an edit box is read, however long: a 20 x 20 matrix written with 150
 # leading zeros to each entry (about 60,000 characters, twice an edit control's default limit)
@@ -399,6 +431,19 @@ new_window() { # the windows on screen before
 }
 
 locale_faults=0
+# What the windows on screen draw, under the locales that ask for it: the font each control
+# draws in has a glyph for every character of its text.
+expect_glyphs() { # what
+  [[ -n "${check_glyphs:-}" ]] || return 0
+  local report status=0
+  report=$(step 60 tests/windows/wine-run.sh "$window_texts" glyphs | tr -d '\r') || status=$?
+  if ((status == 0)); then
+    echo "  $1: every character has its glyph"
+  else
+    printf '  %s: characters without a glyph in their font:\n%s\n' "$1" "$report"
+    locale_faults=$((locale_faults + 1))
+  fi
+}
 expect_window() { # what, caption, text of its children as window_texts writes them
   local texts
   texts=$(step 60 tests/windows/wine-run.sh "$window_texts" | tr -d '\r')
@@ -435,16 +480,19 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
   warning=$(new_window "$before") || { echo "  no warning box" && return 1; }
   sleep 0.5
   expect_window "warning box" 使用说明 "$warning_text"
+  expect_glyphs "warning box"
   xdo windowfocus --sync "$warning" key Return
   dialog=$(new_window "$(sort <<<"$before"$'\n'"$warning")") || { echo "  no dialog" && return 1; }
   sleep 0.5
   expect_window "dialog" "$caption" "$labels"
+  expect_glyphs "dialog"
   xdo windowfocus --sync "$dialog"
   before=$(visible_windows)
   do_actions "$dialog" "$width" "$height" "${refusal_steps[@]}"
   box=$(new_window "$before") || { echo "  no refusal box" && return 1; }
   sleep 0.5
   expect_window "refusal box" "$refusal_caption" "$refusal"
+  expect_glyphs "refusal box"
   xdo windowfocus --sync "$box" key Return
   xdo windowfocus --sync "$dialog"
   before=$(visible_windows)
@@ -452,6 +500,7 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
   box=$(new_window "$before") || { echo "  no result box" && return 1; }
   sleep 0.5
   expect_window "result box" 计算完毕 "$(escaped "$result")"
+  expect_glyphs "result box"
   step 60 import -window root "$shots/$program-${FRACMAT_WINE_LOCALE%%.*}.png"
   xdo windowfocus --sync "$box" key Return
   xdo windowfocus --sync "$dialog" key alt+F4
@@ -459,9 +508,9 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
   [[ "$(cat "$status_file")" == 0 ]] || { echo "  exit code $(cat "$status_file")" && return 1; }
 }
 
-try_texts_in_locale() { # locale, as LC_ALL names it
+try_texts_in_locale() { # locale, as LC_ALL names it; "glyphs" to check what is drawn too
   echo "== the programs' texts under Wine with LC_ALL=$1"
-  local FRACMAT_WINE_LOCALE=$1
+  local FRACMAT_WINE_LOCALE=$1 check_glyphs=${2:-}
   export FRACMAT_WINE_LOCALE
   local warning='输入完最后一行后请不要换行，否则会计算错误!!' all='key ctrl+Home ctrl+shift+End'
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
@@ -487,7 +536,8 @@ try_texts_in_locale() { # locale, as LC_ALL names it
     "then" "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
 }
-try_texts_in_locale en_US.UTF-8
+# On English Windows no font the dialogs name has Chinese glyphs unless it is a Chinese one.
+try_texts_in_locale en_US.UTF-8 glyphs
 try_texts_in_locale ja_JP.UTF-8
 if ((locale_faults > 0)); then
   echo "$locale_faults faults in the programs' texts under other system languages" >&2

@@ -9,12 +9,23 @@
 // window that has the focus, then waits for the box "计算完毕" to show and to be drawn (its
 // pixels on screen stay as they are from then on), asks its text for its whole text
 // (WM_GETTEXT) and presses Ctrl+C in it until the clipboard holds the copy. Prints the times.
+//   window_texts.exe time-press SECONDS
+// waits until the program in front has done what came before (a paste), presses Ctrl+Enter
+// likewise and prints how long the result box took to show; fails when it took longer than
+// SECONDS.
+//   window_texts.exe glyphs
+// checks what the windows on screen draw rather than their texts: for every child window of
+// every visible top-level window of another program, whether the font it draws in has a glyph
+// for each character of its text (through glyph_probe.dll, beside this program, hooked into
+// the program's thread). Prints each control with its font, and fails when any glyph is missing.
 #include "clipboard.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -142,18 +153,57 @@ HWND longest_text_child(HWND window, std::size_t& length) {
     return longest.child;
 }
 
-int time_long_box() {
+// Presses Ctrl+Enter, started at `start`, and waits for the result box "计算完毕" to show; none
+// when it has not come within the limit.
+HWND press_for_box(LARGE_INTEGER& start, double limit) {
     const wchar_t* const caption = L"\u8BA1\u7B97\u5B8C\u6BD5"; // 计算完毕
-    const double limit = 120;
-    LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     press_keys({VK_CONTROL, VK_RETURN});
     HWND box = nullptr;
     while ((box = FindWindowW(nullptr, caption)) == nullptr || !IsWindowVisible(box)) {
         if (seconds_since(start) > limit)
-            return std::printf("no box after %.0f s\n", limit), 1;
+            return nullptr;
         Sleep(5);
     }
+    return box;
+}
+
+// Waits until the window's thread has done what came before, as a user waits for a paste to
+// show: it answers at once twice in a row, half a second apart (a paint that was pending when
+// it first answered has then been done). The seconds it took.
+double wait_until_idle(HWND window, double limit) {
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
+    for (int quick_answers = 0; quick_answers < 2 && seconds_since(start) < limit;) {
+        LARGE_INTEGER asked;
+        QueryPerformanceCounter(&asked);
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer);
+        quick_answers = seconds_since(asked) < 0.1 ? quick_answers + 1 : 0;
+        Sleep(500);
+    }
+    return seconds_since(start);
+}
+
+// The press as time-press times it: fails when the box takes longer than `allowed` seconds.
+int time_press(double allowed) {
+    const double limit = std::max(allowed, 120.0);
+    std::printf("the program took what came before in %.2f s\n",
+                wait_until_idle(GetForegroundWindow(), limit));
+    LARGE_INTEGER start;
+    if (press_for_box(start, limit) == nullptr)
+        return std::printf("no box after %.0f s\n", limit), 1;
+    const double shown = seconds_since(start);
+    std::printf("press to box on screen: %.2f s (allowed: %.2f s)\n", shown, allowed);
+    return shown <= allowed ? 0 : 1;
+}
+
+int time_long_box() {
+    const double limit = 120;
+    LARGE_INTEGER start;
+    HWND box = press_for_box(start, limit);
+    if (box == nullptr)
+        return std::printf("no box after %.0f s\n", limit), 1;
     const double shown = seconds_since(start);
     // Drawn: the last change of its pixels before they stay the same for two seconds.
     std::uint64_t last = screen_fingerprint(box);
@@ -194,6 +244,105 @@ int time_long_box() {
     return copy.empty() ? 1 : 0;
 }
 
+// The reports of glyph_probe.dll, sent back with WM_COPYDATA.
+std::wstring probe_reports;
+
+LRESULT CALLBACK report_receiver(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message != WM_COPYDATA)
+        return DefWindowProcW(window, message, wparam, lparam);
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+    probe_reports.append(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
+    return TRUE;
+}
+
+struct Probe {
+    HMODULE library;
+    HOOKPROC hook;
+    HWND receiver;
+    UINT message;
+};
+
+// The probe's report of one window's children: one line each, or nothing when the window
+// does not answer.
+std::wstring probe_window(const Probe& probe, HWND window) {
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, probe.hook, probe.library,
+                                   GetWindowThreadProcessId(window, nullptr));
+    if (hook == nullptr)
+        return {};
+    probe_reports.clear();
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, probe.message, reinterpret_cast<WPARAM>(probe.receiver), 0,
+                        SMTO_ABORTIFHUNG, 10000, &answer);
+    UnhookWindowsHookEx(hook);
+    return probe_reports;
+}
+
+std::vector<std::wstring> fields(const std::wstring& line) {
+    std::vector<std::wstring> parts(1);
+    for (const wchar_t c : line) {
+        if (c == L'\t')
+            parts.emplace_back();
+        else
+            parts.back().push_back(c);
+    }
+    return parts;
+}
+
+// Prints every control of the other programs' windows with its font; the count of controls
+// that lack a glyph.
+int check_glyphs() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring library_path(path, length);
+    library_path.replace(library_path.find_last_of(L'\\') + 1, std::wstring::npos,
+                         L"glyph_probe.dll");
+    Probe probe{LoadLibraryW(library_path.c_str()), nullptr, nullptr,
+                RegisterWindowMessageW(L"fracmat glyph probe")};
+    if (probe.library == nullptr)
+        return std::printf("glyph_probe.dll is missing\n"), 1;
+    probe.hook = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void (*)()>(GetProcAddress(probe.library, "glyph_probe")));
+    WNDCLASSW receiver_class{};
+    receiver_class.lpfnWndProc = report_receiver;
+    receiver_class.hInstance = GetModuleHandleW(nullptr);
+    receiver_class.lpszClassName = L"glyph reports";
+    RegisterClassW(&receiver_class);
+    probe.receiver = CreateWindowW(L"glyph reports", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   receiver_class.hInstance, nullptr);
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (IsWindowVisible(window) && process != GetCurrentProcessId())
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    int lacking = 0;
+    for (HWND window : windows) {
+        std::printf("%s\n", utf8_text(window).c_str());
+        const std::wstring report = probe_window(probe, window);
+        for (std::size_t start = 0, end; (end = report.find(L'\n', start)) != std::wstring::npos;
+             start = end + 1) {
+            const std::vector<std::wstring> control = fields(report.substr(start, end - start));
+            if (control.size() != 4)
+                continue;
+            const std::wstring shown =
+                control[2].substr(0, 40) + (control[2].size() > 40 ? L"..." : L"");
+            std::printf("  %s in %s: \"%s\"", escaped_utf8(control[0]).c_str(),
+                        escaped_utf8(control[1]).c_str(), escaped_utf8(shown).c_str());
+            if (!control[3].empty()) {
+                std::printf(" has no glyph for \"%s\"", escaped_utf8(control[3]).c_str());
+                ++lacking;
+            }
+            std::printf("\n");
+        }
+    }
+    DestroyWindow(probe.receiver);
+    return lacking;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -203,6 +352,10 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::string(argv[1]) == "time-long-box")
         return time_long_box();
+    if (argc == 3 && std::string(argv[1]) == "time-press")
+        return time_press(std::atof(argv[2]));
+    if (argc == 2 && std::string(argv[1]) == "glyphs")
+        return check_glyphs() == 0 ? 0 : 1;
     EnumWindows(print_window, 0);
     return 0;
 }
