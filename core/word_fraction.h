@@ -1,0 +1,35 @@
+// A fraction of two WordIntegers, always in lowest terms with a positive denominator (zero is
+// 0/1), so that small results cost no allocation and equal values have equal members.
+#pragma once
+
+#include "fraction.h"
+#include "word_integer.h"
+
+#include <string>
+
+class WordFraction {
+  public:
+    WordFraction() = default;
+    WordFraction(WordInteger integer) : numerator_(std::move(integer)) {} // NOLINT: as integers
+    // numerator / denominator in lowest terms; the denominator must not be zero.
+    static WordFraction lowest_terms(const WordInteger& numerator, const WordInteger& denominator);
+    static WordFraction lowest_terms(const Fraction& f);
+
+    const WordInteger& numerator() const { return numerator_; }
+    const WordInteger& denominator() const { return denominator_; }
+    bool is_zero() const { return numerator_.is_zero(); }
+
+    // Into the caller's fraction, reusing the limbs its members already have.
+    void assign_to(Fraction& target) const;
+    // The text fraction_text gives for the same members.
+    std::string text() const;
+
+    friend bool operator==(const WordFraction& a, const WordFraction& b) = default;
+    friend WordFraction operator+(const WordFraction& a, const WordFraction& b);
+    friend WordFraction operator-(const WordFraction& a, const WordFraction& b);
+    friend WordFraction operator*(const WordFraction& a, const WordFraction& b);
+
+  private:
+    WordInteger numerator_;
+    WordInteger denominator_ = 1;
+};
