@@ -64,10 +64,14 @@ Fraction by_bareiss(const ClearedMatrix& cleared) {
 } // namespace
 
 Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order) {
-    // Words first, without clearing: the common case of small entries.
-    if (order == 1)
-        if (const auto x = in_words(matrix.at(1, 1)))
-            return lowest_terms(x->numerator, x->denominator);
+    // Words first, without clearing: the common case of small entries. One entry is its own
+    // determinant: clearing it would only multiply it by its denominator and divide again.
+    if (order == 1) {
+        const Fraction& x = matrix.at(1, 1);
+        if (const auto words = in_words(x))
+            return lowest_terms(words->numerator, words->denominator);
+        return lowest_terms(x.numerator, x.denominator);
+    }
     if (order == 2)
         if (const auto d = determinant_of_two_in_words(matrix))
             return lowest_terms(d->numerator, d->denominator);

@@ -163,12 +163,23 @@ std::optional<std::optional<SizedMatrix>> by_formula_in_words(const FractionMatr
     return inverse;
 }
 
+// The inverse of one entry of any length, its members exchanged, without clearing it first.
+std::optional<SizedMatrix> reciprocal(const Fraction& x) {
+    if (x.is_zero())
+        return std::nullopt;
+    SizedMatrix inverse(1, 1);
+    inverse.at(1, 1) = lowest_terms(x.denominator, x.numerator);
+    return inverse;
+}
+
 } // namespace
 
 std::optional<SizedMatrix> inverse_by_formula(const FractionMatrix& matrix, std::size_t order) {
     if (order <= 2)
         if (auto inverse = by_formula_in_words(matrix, order))
             return *std::move(inverse);
+    if (order == 1)
+        return reciprocal(matrix.at(1, 1));
     return by_formula(cleared_rows(matrix, order));
 }
 
