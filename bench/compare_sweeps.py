@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Two builds' `engine_sweep --list` runs side by side, cell by cell.
 
-    bench/compare_sweeps.py --before b1.txt b2.txt ... --after a1.txt a2.txt ... [--only det,inv]
+    bench/compare_sweeps.py --before b1.txt b2.txt ... --after a1.txt a2.txt ... [--tables]
 
 Each run is one line a cell (op, n, kind, our seconds, FLINT's seconds, ratio). The runs of
 a build are taken in turn with the other's on a shared machine, so each cell's figure is the
-median ratio over that build's runs; the table gives both medians and after / before, and the
-counts of cells above 1.0 for each build.
+median ratio over that build's runs. The list gives both medians and after / before a cell;
+--tables gives one table an operation in the layout of docs/benchmarks.md, each cell
+"before → after"; both end with the counts of cells above 1.0 for each build.
 """
 import argparse
 import statistics
@@ -29,17 +30,40 @@ def main():
     parser.add_argument("--after", nargs="+", required=True)
     parser.add_argument("--only", default="", help="ops to show, comma-separated")
     parser.add_argument("--largest-order", type=int, default=20)
+    parser.add_argument("--tables", action="store_true")
     args = parser.parse_args()
     before, after = ratios(args.before), ratios(args.after)
     ops = set(args.only.split(",")) if args.only else None
+    if args.tables:
+        print_tables(before, after)
+    else:
+        print_list(before, after, ops, args.largest_order)
+    print_counts(before, after)
+
+
+def print_tables(before, after):
+    kinds = list(dict.fromkeys(kind for _op, _n, kind in before))
+    for op in dict.fromkeys(op for op, _n, _kind in before):
+        print(f"\n### {op}, ours / FLINT, before → after\n")
+        print("| n | " + " | ".join(kinds) + " |")
+        print("|--:|" + "--:|" * len(kinds))
+        for n in sorted({n for o, n, _kind in before if o == op}):
+            cells = [f"{before[(op, n, k)]:.2f} → {after[(op, n, k)]:.2f}" for k in kinds]
+            print(f"| {n} | " + " | ".join(cells) + " |")
+
+
+def print_list(before, after, ops, largest_order):
     print("| op | n | kind | before | after | after / before |")
     print("|---|--:|---|--:|--:|--:|")
     for cell in sorted(before, key=lambda c: (c[0], c[1])):
         op, n, kind = cell
-        if (ops and op not in ops) or n > args.largest_order or cell not in after:
+        if (ops and op not in ops) or n > largest_order or cell not in after:
             continue
         b, a = before[cell], after[cell]
         print(f"| {op} | {n} | {kind} | {b:.2f} | {a:.2f} | {a / b:.2f} |")
+
+
+def print_counts(before, after):
     for name, table in (("before", before), ("after", after)):
         above = defaultdict(int)
         for (op, _n, _kind), ratio in table.items():
