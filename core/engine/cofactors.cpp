@@ -164,5 +164,8 @@ std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMa
     native::Wide numerator = 0;
     if (!ad || !bc || !denominator || __builtin_sub_overflow(*ad, *bc, &numerator))
         return std::nullopt;
+    // Integer matrices, the common case, need no gcd.
+    if (*denominator == 1)
+        return native::WideFraction{numerator, 1};
     return native::reduced(numerator, *denominator);
 }

@@ -74,7 +74,7 @@ Fraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order)
     }
     if (order == 2)
         if (const auto d = determinant_of_two_in_words(matrix))
-            return lowest_terms(d->numerator, d->denominator);
+            return with_positive_denominator(*d);
     const ClearedMatrix c = cleared_rows(matrix, order);
     if (auto d = by_formula_in_words(c))
         return *std::move(d);

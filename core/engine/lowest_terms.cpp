@@ -15,6 +15,17 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator) {
     return f;
 }
 
+namespace {
+
+// Neither member of a reduced fraction is the most negative value, so both negate safely.
+void assign_reduced(Fraction& f, native::WideFraction reduced) {
+    const bool flip = reduced.denominator < 0;
+    native::assign(f.numerator, flip ? -reduced.numerator : reduced.numerator);
+    native::assign(f.denominator, flip ? -reduced.denominator : reduced.denominator);
+}
+
+} // namespace
+
 void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denominator) {
     // A zero or a denominator of 1, the common results of integer matrices, need no gcd.
     const std::optional<native::WideFraction> reduced =
@@ -28,10 +39,13 @@ void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denom
         f = lowest_terms(std::move(n), std::move(d));
         return;
     }
-    // Neither member is the most negative value now, so both negate safely.
-    const bool flip = reduced->denominator < 0;
-    native::assign(f.numerator, flip ? -reduced->numerator : reduced->numerator);
-    native::assign(f.denominator, flip ? -reduced->denominator : reduced->denominator);
+    assign_reduced(f, *reduced);
+}
+
+Fraction with_positive_denominator(native::WideFraction reduced) {
+    Fraction f;
+    assign_reduced(f, reduced);
+    return f;
 }
 
 Fraction lowest_terms(native::Wide numerator, native::Wide denominator) {

@@ -15,6 +15,9 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator);
 Fraction lowest_terms(native::Wide numerator, native::Wide denominator);
 // The same into a fraction whose numbers are reused: no allocation while they have room.
 void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denominator);
+// A fraction native::reduced has already put in lowest terms, its sign moved to the numerator:
+// no second gcd, which would cost a whole one for members that have no common factor.
+Fraction with_positive_denominator(native::WideFraction reduced);
 
 // The members of a fraction when both fit in 63 bits.
 std::optional<native::WideFraction> in_words(const Fraction& f);
