@@ -45,25 +45,30 @@ using Targets = std::array<Integer*, max_order>;
 // words; false when something does not fit.
 bool clear_in_words(const Line& line, const Targets& targets, std::size_t length,
                     Integer& multiple) {
+    // The members as words, read from GMP once for both passes.
+    std::array<std::int64_t, max_order> numerators, denominators;
     std::int64_t common = 1;
     for (std::size_t i = 0; i < length; ++i) {
         const auto denominator = native::small_value(line[i]->denominator);
-        if (!denominator || !native::small_value(line[i]->numerator))
+        const auto numerator = native::small_value(line[i]->numerator);
+        if (!denominator || !numerator)
             return false;
+        numerators[i] = *numerator;
+        denominators[i] = *denominator;
         const std::int64_t d = *denominator < 0 ? -*denominator : *denominator;
         if (d != 1 && common % d != 0 &&
             __builtin_mul_overflow(common / std::gcd(common, d), d, &common))
             return false;
     }
     for (std::size_t i = 0; i < length; ++i) {
-        const std::int64_t d = *native::small_value(line[i]->denominator);
+        const std::int64_t d = denominators[i];
         // Mostly the denominator is 1 or the whole multiple: no division then.
         const std::int64_t magnitude = d < 0 ? -d : d;
         const std::int64_t share_magnitude = magnitude == 1        ? common
                                              : magnitude == common ? 1
                                                                    : common / magnitude;
         const std::int64_t share = d < 0 ? -share_magnitude : share_magnitude;
-        const std::int64_t numerator = *native::small_value(line[i]->numerator);
+        const std::int64_t numerator = numerators[i];
         Integer& target = *targets[i];
         if (__builtin_mul_overflow(numerator, share, &target.word)) {
             mpz_class product, factor;
@@ -135,8 +140,9 @@ ClearedMatrix clear_denominators(const FractionMatrix& matrix, std::size_t rows,
     ClearedMatrix cleared{rows, columns, std::vector<Integer>(rows * columns),
                           std::vector<Integer>(along == Clear::rows ? rows : columns), true};
     const std::size_t length = along == Clear::rows ? columns : rows;
-    Line line{};
-    Targets targets{};
+    // Filled up to the line's length before each use.
+    Line line;
+    Targets targets;
     for (std::size_t l = 0; l < cleared.multipliers.size(); ++l) {
         for (std::size_t i = 0; i < length; ++i) {
             const std::size_t r = along == Clear::rows ? l : i, c = along == Clear::rows ? i : l;
