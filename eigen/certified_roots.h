@@ -1,0 +1,23 @@
+// The roots of an irreducible integer polynomial of degree 3 or more, isolated in balls and
+// written to 15 significant digits that the whole ball agrees on.
+#pragma once
+
+#include "eigen_analysis.h"
+
+#include <flint/fmpz_poly.h>
+
+#include <optional>
+#include <vector>
+
+namespace eigen {
+
+// The working precision starts at 64 bits and doubles up to this cap; past it the roots are
+// left uncertified (nothing), which bounds the time a cluster of roots can take.
+inline constexpr long max_root_precision = 1L << 15;
+
+// Real roots first in increasing order, then each complex pair by its real part, the one
+// with positive imaginary part first.
+std::optional<std::vector<DecimalRoot>> certified_roots(const fmpz_poly_t f,
+                                                        long precision_cap = max_root_precision);
+
+} // namespace eigen

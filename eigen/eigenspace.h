@@ -1,0 +1,18 @@
+// A basis of the null space of λE-A over the field of the rationals with a root λ of an
+// irreducible factor adjoined, its entries as polynomials in λ.
+#pragma once
+
+#include "eigen_analysis.h"
+
+#include <flint/fmpq_mat.h>
+#include <flint/fmpq_poly.h>
+
+#include <vector>
+
+namespace eigen {
+
+// characteristic is |λE-A|; f one of its monic irreducible factors.
+std::vector<std::vector<IntegerPolynomial>>
+eigenspace(const fmpq_mat_t a, const fmpq_poly_t characteristic, const fmpq_poly_t f);
+
+} // namespace eigen
