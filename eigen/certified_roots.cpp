@@ -159,23 +159,13 @@ std::optional<std::vector<DecimalRoot>> certified_roots(const fmpz_poly_t f, lon
     acb_poly_t poly;
     acb_poly_init(poly);
     acb_ptr roots = _acb_vec_init(n);
-    acb_ptr start = _acb_vec_init(n);
-    bool have_start = false;
     std::optional<std::vector<DecimalRoot>> out;
     for (slong precision = 64; precision <= precision_cap && !out; precision *= 2) {
         acb_poly_set_fmpz_poly(poly, f, precision);
-        const slong isolated =
-            acb_poly_find_roots(roots, poly, have_start ? start : nullptr, 0, precision);
-        _acb_vec_set(start, roots, n);
-        for (slong i = 0; i < n; ++i) {
-            mag_zero(arb_radref(acb_realref(start + i)));
-            mag_zero(arb_radref(acb_imagref(start + i)));
-        }
-        have_start = true;
+        const slong isolated = acb_poly_find_roots(roots, poly, nullptr, precision, precision);
         if (isolated == n)
             out = written(roots, n, is_even(f));
     }
-    _acb_vec_clear(start, n);
     _acb_vec_clear(roots, n);
     acb_poly_clear(poly);
     return out;

@@ -13,7 +13,7 @@ namespace eigen {
 
 // The working precision starts at 64 bits and doubles up to this cap; past it the roots are
 // left uncertified (nothing), which bounds the time a cluster of roots can take.
-inline constexpr long max_root_precision = 1L << 15;
+inline constexpr long max_root_precision = 1L << 12;
 
 // Real roots first in increasing order, then each complex pair by its real part, the one
 // with positive imaginary part first.

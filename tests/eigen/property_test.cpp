@@ -2,6 +2,7 @@
 // repeated eigenvalues hidden by a change of basis, Jordan blocks, clustered roots and huge
 // entries. The checks are independent of how the analysis finds its answers: FLINT's
 // determinant at sample points, ranks by FLINT, Arb's own root isolation.
+#include "certified_roots.h"
 #include "eigen_analysis.h"
 
 #include <acb.h>
@@ -388,18 +389,36 @@ TEST(EigenProperties, HiddenRepeatedEigenvaluesAndJordanBlocks) {
     }
 }
 
+// Mignotte's x^n - 2 (a x - 1)^2: two real roots within about a^-(n+2)/2 of each other.
+std::vector<mpz_class> mignotte(std::size_t n, const mpz_class& a) {
+    std::vector<mpz_class> coefficients(n, 0);
+    coefficients[0] = -2;
+    coefficients[1] = 4 * a;
+    coefficients[2] = -2 * a * a;
+    return coefficients;
+}
+
+TEST(EigenRootCap, RootsTooCloseForTheCapAreLeftUncertifiedNotGuessed) {
+    fmpz_poly_t f;
+    fmpz_poly_init(f);
+    const auto coefficients = mignotte(8, mpz_class("10000000000"));
+    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+        fmpz_poly_set_coeff_mpz(f, static_cast<slong>(k), coefficients[k].get_mpz_t());
+    }
+    fmpz_poly_set_coeff_si(f, static_cast<slong>(coefficients.size()), 1);
+    EXPECT_FALSE(eigen::certified_roots(f, 64));
+    const auto roots = eigen::certified_roots(f);
+    ASSERT_TRUE(roots);
+    EXPECT_EQ(roots->size(), 8u);
+    fmpz_poly_clear(f);
+}
+
 TEST(EigenProperties, ClusteredRootsAndHugeCoefficients) {
     // x^n - 2 (10^10 x - 1)^2, Mignotte's polynomial: two real roots within 10^-15 of
     // 10^-10 and each other; x^3 - 10^40 x - 1 with its roots 40 digits apart in size;
     // and a 10-digit random fraction matrix of order 12.
-    const mpz_class a("10000000000");
-    for (std::size_t n : {3u, 5u, 8u}) {
-        std::vector<mpz_class> coefficients(n, 0);
-        coefficients[0] = -2;
-        coefficients[1] = 4 * a;
-        coefficients[2] = -2 * a * a;
-        expect_properties(companion(coefficients));
-    }
+    for (std::size_t n : {3u, 5u, 8u})
+        expect_properties(companion(mignotte(n, mpz_class("10000000000"))));
     expect_properties(companion({-1, -mpz_class("10000000000000000000000000000000000000000"), 0}));
     std::mt19937 random(5);
     expect_properties(random_matrix(random, 12, 9999999999L, 9999999999L));

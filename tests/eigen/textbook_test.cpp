@@ -125,6 +125,19 @@ std::string case_name(const testing::TestParamInfo<Textbook>& matrix_case) {
 
 INSTANTIATE_TEST_SUITE_P(Eigen, TextbookMatrix, testing::ValuesIn(textbook), case_name);
 
+TEST(EigenText, AFactorWhoseRootsWereNotToldApartStandsForThem) {
+    auto analysis = eigen::analyse(matrix({{"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "0"}}));
+    ASSERT_TRUE(analysis);
+    analysis->factors[0].roots_certified = false;
+    analysis->factors[0].decimals.clear();
+    const std::string uncertified = "λ^3-λ-1=0 的根 (精度上限内未能分离其根)";
+    EXPECT_EQ(utf8(eigen::eigenvalue_list_text(*analysis)), "特征值为 " + uncertified + " ");
+    EXPECT_EQ(utf8(eigen::analysis_box_text(*analysis)),
+              "|λE-A| = λ^3-λ-1\nλ1,2,3 = " + uncertified + "\n属于 λ1,2,3 = " + uncertified +
+                  " 的特征向量: k(λ^2-1, λ, 1)^T, k≠0, λ 为 λ^3-λ-1=0 的根\n"
+                  "可以对角化 (特征值不全是有理数, 不写出 P 与 Λ)");
+}
+
 TEST(EigenRefusal, NoAnalysisOfWhatIsNotASquareMatrixOfFractions) {
     EXPECT_FALSE(eigen::analyse(matrix({{"1", "2"}})));
     EXPECT_FALSE(eigen::analyse(SizedMatrix(0, 0)));
