@@ -162,6 +162,9 @@ std::optional<std::vector<DecimalRoot>> certified_roots(const fmpz_poly_t f, lon
     std::optional<std::vector<DecimalRoot>> out;
     for (slong precision = 64; precision <= precision_cap && !out; precision *= 2) {
         acb_poly_set_fmpz_poly(poly, f, precision);
+        // Durand-Kerner closes in on a cluster of roots slowly: Arb's default count of
+        // iterations left two roots 10^-220 apart unisolated at every precision up to 8192
+        // bits, while as many iterations as bits isolates them below the cap.
         const slong isolated = acb_poly_find_roots(roots, poly, nullptr, precision, precision);
         if (isolated == n)
             out = written(roots, n, is_even(f));

@@ -12,7 +12,8 @@
 namespace eigen {
 
 // The working precision starts at 64 bits and doubles up to this cap; past it the roots are
-// left uncertified (nothing), which bounds the time a cluster of roots can take.
+// left uncertified (nothing), which bounds the time a cluster of roots can take (docs/
+// benchmarks.md: 3 s for a factor of degree 20 with 200-digit coefficients at the cap).
 inline constexpr long max_root_precision = 1L << 12;
 
 // Real roots first in increasing order, then each complex pair by its real part, the one
