@@ -420,6 +420,8 @@ TEST(EigenProperties, ClusteredRootsAndHugeCoefficients) {
     for (std::size_t n : {3u, 5u, 8u})
         expect_properties(companion(mignotte(n, mpz_class("10000000000"))));
     expect_properties(companion({-1, -mpz_class("10000000000000000000000000000000000000000"), 0}));
+    // λ^4+3λ^2+1: its roots purely imaginary, their real parts exactly 0.
+    expect_properties(companion({1, 0, 3, 0}));
     std::mt19937 random(5);
     expect_properties(random_matrix(random, 12, 9999999999L, 9999999999L));
 }
