@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds GMP with its C++ interface for WebAssembly into a prefix, from Debian's own source
 # package (Debian ships no WebAssembly build of GMP): GMP's generic C code, no assembly,
-# static, compiled by Emscripten, with 64-bit limbs. A prefix that is already complete, and
-# built that way, is kept.
+# static, compiled by Emscripten, with 64-bit limbs; then MPFR, FLINT and Arb from Debian's
+# sources likewise (tools/number-libraries.sh). A prefix that is already complete, and built
+# that way, is kept.
 #
 #   web/deps.sh <prefix>
 # Expects the Emscripten environment of web/build.sh (NODE_PATH).
@@ -12,15 +13,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FRACMAT_JOBS:-2}
 
 # How the prefix is built; a prefix built otherwise (as 32-bit limbs were) is built again.
-recipe="64-bit limbs"
+recipe="64-bit limbs; MPFR, FLINT, Arb"
 [[ -f "$prefix/.complete" && "$(cat "$prefix/.complete")" == "$recipe" ]] && exit 0
 work="$prefix.work"
 rm -rf "$prefix" "$work"
 mkdir -p "$work"
-trap 'echo "GMP for WebAssembly failed; logs in $work" >&2' ERR
+trap 'echo "Libraries for WebAssembly failed; logs in $work" >&2' ERR
 
 echo "GMP for WebAssembly into $prefix"
-source=$("$here/../tools/fetch-gmp-source.sh" "$work")
+source=$("$here/../tools/fetch-debian-source.sh" "$work" gmp)
 libraries="SUBDIRS=mpn mpz mpq mpf printf scanf rand cxx"
 mkdir -p "$work/gmp-build"
 # The host "none" selects the portable C code; configure then finds no CPU to tune for, so
@@ -38,5 +39,11 @@ mkdir -p "$work/gmp-build"
   timeout 3600 emmake make -j "$jobs" "$libraries" >make.log 2>&1 &&
   timeout 600 make install "$libraries" >install.log 2>&1)
 grep -Eq '^#define GMP_LIMB_BITS +64$' "$prefix/include/gmp.h" # configure took the limb size
+
+# shellcheck source=tools/number-libraries.sh
+source "$here/../tools/number-libraries.sh"
+tools=$here/../tools wrap=(emmake) host=wasm32-unknown-emscripten flint_build=wasm32-Emscripten
+cc=emcc ar=emar
+build_number_libraries
 echo "$recipe" >"$prefix/.complete"
 rm -rf "$work"

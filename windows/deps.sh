@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the Windows programs and tests link against, for one target
 # architecture, into a prefix: GMP with its C++ interface, from Debian's own source package
-# (Debian ships no MinGW build of GMP), and GoogleTest from Debian's googletest sources.
+# (Debian ships no MinGW build of GMP), MPFR, FLINT and Arb from theirs likewise
+# (tools/number-libraries.sh), and GoogleTest from Debian's googletest sources.
 # A prefix that is already complete is kept.
 #
 #   windows/deps.sh x86_64 <prefix>
@@ -22,7 +23,7 @@ trap 'echo "Windows libraries for $arch failed; logs in $work" >&2' ERR
 # only the library folders are built.
 build_gmp() {
   local source
-  source=$("$here/../tools/fetch-gmp-source.sh" "$work")
+  source=$("$here/../tools/fetch-debian-source.sh" "$work" gmp)
   local libraries="SUBDIRS=mpn mpz mpq mpf printf scanf rand cxx"
   mkdir -p "$work/gmp-build"
   (cd "$work/gmp-build" &&
@@ -42,8 +43,13 @@ build_googletest() {
   timeout 300 cmake --install "$work/googletest-build" >"$work/googletest-install.log"
 }
 
+# shellcheck source=tools/number-libraries.sh
+source "$here/../tools/number-libraries.sh"
+tools=$here/../tools wrap=() flint_build=$arch-MINGW64 cc=$host-gcc-posix ar=$host-ar
+
 echo "Windows libraries for $arch into $prefix"
 build_gmp
+build_number_libraries
 build_googletest
 touch "$prefix/.complete"
 rm -rf "$work"

@@ -1,0 +1,80 @@
+# shellcheck shell=bash disable=SC2154 # the callers set the variables named below
+# The libraries of the exact eigen analysis, MPFR, FLINT and Arb, built from Debian's source
+# packages into a prefix that already holds GMP, static only. Sourced by windows/deps.sh and
+# web/deps.sh, which set:
+#   prefix, work, jobs    the prefix, a scratch folder, parallel jobs
+#   tools                 this folder
+#   wrap                  the command that runs configure and make for the target (emconfigure,
+#                         emmake), or nothing
+#   host                  configure's --host for MPFR's autotools
+#   flint_build           FLINT's and Arb's --build, architecture-OS (their configure knows
+#                         MINGW64 by name; any other OS is taken as a Unix)
+#   cc, ar                the target's C compiler and archiver
+# Each library's logs stay in "$work/<library>-build" when a step fails.
+
+build_mpfr() {
+  local source
+  source=$("$tools/fetch-debian-source.sh" "$work" mpfr4)
+  mkdir -p "$work/mpfr-build"
+  # Only the library and its pkg-config file: the tests, tuning and manual are not needed.
+  (cd "$work/mpfr-build" &&
+    timeout 900 "${wrap[@]}" "$source/configure" --host="$host" --prefix="$prefix" \
+      --with-gmp="$prefix" --enable-static --disable-shared CC="$cc" >configure.log 2>&1 &&
+    timeout 1800 "${wrap[@]}" make -C src -j "$jobs" >make.log 2>&1 &&
+    timeout 600 make -C src install >install.log 2>&1 &&
+    timeout 600 make install-pkgconfigDATA >>install.log 2>&1)
+}
+
+# FLINT's and Arb's own configure scripts (not autotools) write a Makefile in their source
+# folder; the static library alone is built. $1 is the source, the rest configure's options.
+build_flint_style() {
+  local source=$1
+  shift
+  (cd "$source" &&
+    timeout 900 "${wrap[@]}" ./configure --build="$flint_build" --prefix="$prefix" \
+      --with-gmp="$prefix" --with-mpfr="$prefix" --disable-shared --enable-static \
+      --disable-pthread CC="$cc" AR="$ar" "$@" >configure.log 2>&1 &&
+    timeout 3600 "${wrap[@]}" make -j "$jobs" library >make.log 2>&1 &&
+    timeout 600 make install LIBDIR=lib >install.log 2>&1)
+}
+
+# FLINT takes its word (ulong, slong) to be GMP's limb, and long to be as wide, except where
+# _WIN64 or __mips64 tell it that long is narrower. GMP's limbs are long long on both targets
+# (gmp.h then defines _LONG_LONG_LIMB), and long has 32 bits on both; in WebAssembly no _WIN64
+# says so, and FLINT's WORD() constants, word formats and its fmpz helpers would cut words to
+# 32 bits. So the limb's own mark joins those two (a no-op on Windows, where _WIN64 holds).
+# fmpz/get_mpfr.c asks before it includes gmp.h; stdint.h, which it wants then, is harmless.
+# configure tells the byte order by the marker its test program holds, read from the file it
+# names; a cross compiler adds its own ending (.exe) or puts the data beside it (.wasm).
+patch_flint() {
+  local source=$1
+  sed -i 's/defined(_WIN64) || defined(__mips64)/& || defined(_LONG_LONG_LIMB)/' \
+    "$source/flint.h" "$source/fmpz/popcnt.c" "$source/fmpz/fits_si.c" \
+    "$source/fmpz/get_mpfr.c"
+  sed -i '1i #include <stdint.h>' "$source/fmpz/get_mpfr.c"
+  sed -i 's|build/test-endian >/dev/null|build/test-endian* >/dev/null|' "$source/configure"
+}
+
+build_flint() {
+  local source
+  source=$("$tools/fetch-debian-source.sh" "$work" flint)
+  patch_flint "$source"
+  build_flint_style "$source"
+}
+
+# Installed as Debian names it, libflint-arb, so that one name finds it on every target.
+build_arb() {
+  local source
+  source=$("$tools/fetch-debian-source.sh" "$work" flint-arb)
+  build_flint_style "$source" --with-flint="$prefix"
+  mv "$prefix/lib/libarb.a" "$prefix/lib/libflint-arb.a"
+}
+
+build_number_libraries() {
+  local library start
+  for library in mpfr flint arb; do
+    start=$SECONDS
+    "build_$library"
+    echo "$library built in $((SECONDS - start)) s"
+  done
+}
