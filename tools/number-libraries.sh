@@ -25,17 +25,34 @@ build_mpfr() {
     timeout 600 make install-pkgconfigDATA >>install.log 2>&1)
 }
 
+# Only the modules that the eigen analysis's functions reach are built, about a third of each
+# library: fmpq_mat and fmpz_mat (charpoly, rref, nullspace), fmpq_poly and fmpz_poly
+# (arithmetic, gcd, xgcd, fmpz_poly_factor), and arb_fmpz_poly_complex_roots with acb, arb and
+# acb_poly beneath it. tools/library-modules.py finds them from a full build's objects; a
+# function beyond them fails to link (eigen_library_tests links the ones above), it never
+# computes wrong. Every header is installed, since the headers include each other's.
+flint_modules="d_mat d_vec double_extras fft fmpq fmpq_mat fmpq_poly fmpq_vec fmpz fmpz_lll
+  fmpz_mat fmpz_mod_poly fmpz_poly fmpz_poly_factor fmpz_vec long_extras mpf_mat mpf_vec
+  mpfr_mat mpfr_vec mpn_extras nmod_mat nmod_poly nmod_poly_factor nmod_vec perm thread_pool
+  thread_support ulong_extras"
+arb_modules="acb acb_poly arb arb_fmpz_poly arb_poly arf fmpz_extras fmpzi hypgeom mag"
+
 # FLINT's and Arb's own configure scripts (not autotools) write a Makefile in their source
-# folder; the static library alone is built. $1 is the source, the rest configure's options.
+# folder; the static library of the given modules alone is built. $1 is the source, $2 the
+# modules, the rest configure's options; the headers go where make install puts its own.
 build_flint_style() {
-  local source=$1
-  shift
+  local source=$1 modules
+  modules=${2//$'\n'/ }
+  shift 2
+  local headers=$prefix/include
+  [[ -f "$source/flint.h" ]] && headers=$prefix/include/flint
   (cd "$source" &&
     timeout 900 "${wrap[@]}" ./configure --build="$flint_build" --prefix="$prefix" \
       --with-gmp="$prefix" --with-mpfr="$prefix" --disable-shared --enable-static \
       --disable-pthread CC="$cc" AR="$ar" "$@" >configure.log 2>&1 &&
-    timeout 3600 "${wrap[@]}" make -j "$jobs" library >make.log 2>&1 &&
-    timeout 600 make install LIBDIR=lib >install.log 2>&1)
+    timeout 3600 "${wrap[@]}" make -j "$jobs" library BUILD_DIRS="$modules" >make.log 2>&1 &&
+    timeout 600 make install LIBDIR=lib BUILD_DIRS="$modules" >install.log 2>&1 &&
+    cp ./*.h "$headers/")
 }
 
 # FLINT takes its word (ulong, slong) to be GMP's limb, and long to be as wide, except where
@@ -59,14 +76,14 @@ build_flint() {
   local source
   source=$("$tools/fetch-debian-source.sh" "$work" flint)
   patch_flint "$source"
-  build_flint_style "$source"
+  build_flint_style "$source" "$flint_modules"
 }
 
 # Installed as Debian names it, libflint-arb, so that one name finds it on every target.
 build_arb() {
   local source
   source=$("$tools/fetch-debian-source.sh" "$work" flint-arb)
-  build_flint_style "$source" --with-flint="$prefix"
+  build_flint_style "$source" "$arb_modules" --with-flint="$prefix"
   mv "$prefix/lib/libarb.a" "$prefix/lib/libflint-arb.a"
 }
 

@@ -3,7 +3,7 @@
 # architecture, into a prefix: GMP with its C++ interface, from Debian's own source package
 # (Debian ships no MinGW build of GMP), MPFR, FLINT and Arb from theirs likewise
 # (tools/number-libraries.sh), and GoogleTest from Debian's googletest sources.
-# A prefix that is already complete is kept.
+# A prefix that is already complete, and built that way, is kept.
 #
 #   windows/deps.sh x86_64 <prefix>
 set -Eeuo pipefail
@@ -13,7 +13,9 @@ host=$arch-w64-mingw32
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FRACMAT_JOBS:-2}
 
-[[ -f "$prefix/.complete" ]] && exit 0
+# How the prefix is built; a prefix built otherwise (as GMP alone was) is built again.
+recipe="GMP; MPFR, FLINT and Arb's eigen modules; GoogleTest"
+[[ -f "$prefix/.complete" && "$(cat "$prefix/.complete")" == "$recipe" ]] && exit 0
 work="$prefix.work"
 rm -rf "$prefix" "$work"
 mkdir -p "$work"
@@ -51,5 +53,5 @@ echo "Windows libraries for $arch into $prefix"
 build_gmp
 build_number_libraries
 build_googletest
-touch "$prefix/.complete"
+echo "$recipe" >"$prefix/.complete"
 rm -rf "$work"

@@ -16,9 +16,9 @@ fi
 (cd tests/web && timeout 600 npm ci --no-audit --no-fund)
 timeout 1200 node --test --test-reporter=tap tests/web/calculators.test.mjs
 
-# The core's tests (the word arithmetic on its portable paths too) and the engine's agreement
-# with the reference, compiled to WebAssembly in a build of their own (GMP from the pages'
-# build, GoogleTest from Debian's sources) and run under Node (plain: the flag emcmake would
+# The core's tests (the word arithmetic on its portable paths too), the engine's agreement
+# with the reference and the eigen libraries' test, compiled to WebAssembly in a build of their
+# own (GMP, MPFR, FLINT and Arb from the pages' build, GoogleTest from Debian's sources) and run under Node (plain: the flag emcmake would
 # add is gone from Node 20). Every test program of that build is built: one left out would
 # stand in CTest as a test that fails.
 export NODE_PATH=/usr/share/nodejs
@@ -37,6 +37,7 @@ PKG_CONFIG_LIBDIR="$PWD/$web/gmp/lib/pkgconfig" PKG_CONFIG_PATH="" timeout 600 e
   -DFRACMAT_QT=OFF -DFRACMAT_BENCHMARKS=OFF \
   -DCMAKE_FIND_ROOT_PATH="$PWD/$web/gmp;$PWD/$web/googletest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
-timeout 3600 cmake --build "$web/tests" --target core_tests portable_word_tests reference_tests
+timeout 3600 cmake --build "$web/tests" --target core_tests portable_word_tests reference_tests \
+  eigen_library_tests
 # The code page tests stay on Linux and Windows: the pages convert GBK in the browser.
 timeout 1800 ctest --test-dir "$web/tests" --output-on-failure -j 2 -E "^CodePage\\."

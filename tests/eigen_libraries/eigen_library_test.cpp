@@ -1,12 +1,17 @@
 // FLINT's factorisation and Arb's certified roots, as this platform's build of them gives
 // them: the cross builds compile both libraries themselves, with words of long long.
-#include <arb_fmpz_poly.h>
-#include <flint/fmpz_poly_factor.h>
 
+// The system's headers first: FLINT defines ulong as a macro, and Emscripten's sys/types.h,
+// included after it, would typedef that name again.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
+
+#include <arb_fmpz_poly.h>
+#include <flint/fmpq_mat.h>
+#include <flint/fmpq_poly.h>
+#include <flint/fmpz_poly_factor.h>
 
 namespace {
 
@@ -49,6 +54,75 @@ TEST(EigenLibraries, FlintFactorsACharacteristicPolynomialWithARepeatedRoot) {
     EXPECT_TRUE(fmpz_is_one(&factors->c));
     EXPECT_EQ(linear_factor_roots(factors), (std::map<long long, slong>{{1, 2}, {2, 1}}));
     fmpz_poly_factor_clear(factors);
+}
+
+struct Fraction {
+    slong numerator;
+    ulong denominator = 1;
+};
+
+// A matrix of fractions from its rows.
+class RationalMatrix {
+  public:
+    explicit RationalMatrix(const std::vector<std::vector<Fraction>>& rows) {
+        fmpq_mat_init(value, static_cast<slong>(rows.size()), static_cast<slong>(rows[0].size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = 0; j < rows[i].size(); ++j) {
+                fmpq_set_si(fmpq_mat_entry(value, i, j), rows[i][j].numerator,
+                            rows[i][j].denominator);
+            }
+        }
+    }
+    ~RationalMatrix() { fmpq_mat_clear(value); }
+    RationalMatrix(const RationalMatrix&) = delete;
+    RationalMatrix& operator=(const RationalMatrix&) = delete;
+
+    fmpq_mat_t value;
+};
+
+TEST(EigenLibraries, FlintFindsTheCharacteristicPolynomialAndAnEigenspace) {
+    // A Jordan block for 1 beside the eigenvalue 2, with a fraction above the diagonal: the
+    // characteristic polynomial is (λ - 2)(λ - 1)^2, and the eigenvalue 1 has one eigenvector.
+    RationalMatrix matrix({{{2}, {1, 2}, {0}}, {{0}, {1}, {1}}, {{0}, {0}, {1}}});
+    fmpq_poly_t charpoly, expected;
+    fmpq_poly_init(charpoly);
+    fmpq_poly_init(expected);
+    fmpq_mat_charpoly(charpoly, matrix.value);
+    Polynomial integer_expected({-2, 5, -4, 1});
+    fmpq_poly_set_fmpz_poly(expected, integer_expected.value);
+    EXPECT_TRUE(fmpq_poly_equal(charpoly, expected));
+
+    // gcd(p, p') is λ - 1, the repeated factor, with p s + p' t equal to it.
+    fmpq_poly_t derivative, gcd, s, t, combination, product;
+    for (auto* poly : {derivative, gcd, s, t, combination, product}) {
+        fmpq_poly_init(poly);
+    }
+    fmpq_poly_derivative(derivative, charpoly);
+    fmpq_poly_xgcd(gcd, s, t, charpoly, derivative);
+    EXPECT_EQ(fmpq_poly_degree(gcd), 1);
+    EXPECT_EQ(fmpz_get_si(fmpq_poly_numref(gcd)), -1);
+    fmpq_poly_mul(combination, charpoly, s);
+    fmpq_poly_mul(product, derivative, t);
+    fmpq_poly_add(combination, combination, product);
+    EXPECT_TRUE(fmpq_poly_equal(combination, gcd));
+
+    // A - I has rank 2 and a null space of one vector, (1, -2, 0) up to scale.
+    RationalMatrix shifted({{{1}, {1, 2}, {0}}, {{0}, {0}, {1}}, {{0}, {0}, {0}}});
+    EXPECT_EQ(fmpq_mat_rref(shifted.value, shifted.value), 2);
+    fmpz_mat_t integer_rows, kernel;
+    fmpz_mat_init(integer_rows, 3, 3);
+    fmpz_mat_init(kernel, 3, 3);
+    fmpq_mat_get_fmpz_mat_rowwise(integer_rows, nullptr, shifted.value);
+    ASSERT_EQ(fmpz_mat_nullspace(kernel, integer_rows), 1);
+    const slong x = fmpz_get_si(fmpz_mat_entry(kernel, 0, 0));
+    EXPECT_NE(x, 0);
+    EXPECT_EQ(fmpz_get_si(fmpz_mat_entry(kernel, 1, 0)), -2 * x);
+    EXPECT_EQ(fmpz_get_si(fmpz_mat_entry(kernel, 2, 0)), 0);
+    fmpz_mat_clear(kernel);
+    fmpz_mat_clear(integer_rows);
+    for (auto* poly : {derivative, gcd, s, t, combination, product, charpoly, expected}) {
+        fmpq_poly_clear(poly);
+    }
 }
 
 TEST(EigenLibraries, FlintKeepsCoefficientsBeyondThirtyTwoBits) {
