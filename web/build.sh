@@ -4,7 +4,8 @@
 # WebAssembly inside), a style sheet and the icons. Any static web server, or the file system,
 # serves the folder; nothing is fetched from elsewhere.
 #   web/build.sh [folder]
-# GMP is built for WebAssembly once (web/deps.sh) and kept in build/web/gmp.
+# GMP, MPFR, FLINT and Arb are built for WebAssembly once (web/deps.sh) and kept in
+# build/web/gmp.
 # Every step has a time limit, so that a hang fails the step.
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
@@ -20,11 +21,11 @@ step 1800 scripts/install-deps.sh core web
 # optimizer needs.
 export NODE_PATH=/usr/share/nodejs
 
-echo "== GMP for WebAssembly"
+echo "== GMP, MPFR, FLINT and Arb for WebAssembly"
 step 7200 web/deps.sh "$work/gmp"
 
 echo "== calculators for WebAssembly"
-# Only GMP's own pkg-config files describe WebAssembly libraries.
+# Only the prefix's own pkg-config files (GMP's, MPFR's) describe WebAssembly libraries.
 export PKG_CONFIG_LIBDIR="$work/gmp/lib/pkgconfig" PKG_CONFIG_PATH=""
 step 600 emcmake cmake -S . -B "$work/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DFRACMAT_WERROR=ON -DFRACMAT_QT=OFF -DFRACMAT_TESTS=OFF -DFRACMAT_BENCHMARKS=OFF \
