@@ -191,7 +191,27 @@ def rank(new):
     return canvas
 
 
-ICONS = {"detcalc": determinant, "invcalc": inverse, "matops": operations, "rankcalc": rank}
+def system(new):
+    canvas = tile(new, (192, 57, 43))
+    # The brace that gathers the equations.
+    canvas.stroke(13, 9, 10, 12, 2.4, WHITE)
+    canvas.stroke(10, 12, 10, 21, 2.4, WHITE)
+    canvas.stroke(10, 21, 7, 24, 2.4, WHITE)
+    canvas.stroke(7, 24, 10, 27, 2.4, WHITE)
+    canvas.stroke(10, 27, 10, 36, 2.4, WHITE)
+    canvas.stroke(10, 36, 13, 39, 2.4, WHITE)
+    # Three equations: two unknowns' terms, then "=" and the answer.
+    for cy in (14, 24, 34):
+        canvas.disc(18, cy, 2.2, WHITE)
+        canvas.disc(25, cy, 2.2, WHITE)
+        canvas.stroke(30.5, cy - 1.5, 34.5, cy - 1.5, 1.6, WHITE)
+        canvas.stroke(30.5, cy + 1.5, 34.5, cy + 1.5, 1.6, WHITE)
+        canvas.rect(37.5, cy - 2.5, 42.5, cy + 2.5, (255, 214, 102))
+    return canvas
+
+
+ICONS = {"detcalc": determinant, "invcalc": inverse, "matops": operations, "rankcalc": rank,
+         "solvecalc": system}
 
 
 def png(canvas):
