@@ -1,0 +1,52 @@
+#include "system_calculation.h"
+
+#include "core_texts.h"
+#include "exact_solve.h"
+#include "solution_text.h"
+
+namespace {
+
+struct Box {
+    MatrixReading reading;
+    std::size_t columns;
+};
+
+// The column count comes from the text, as in the other calculators, so that a short row
+// does not make the matrix narrower.
+Box read_box(std::string_view edit_text) {
+    const std::string text = working_text(edit_text);
+    MatrixReading reading = read_matrix_text(text);
+    const std::size_t columns = count_columns(text, reading.rows);
+    return {std::move(reading), columns};
+}
+
+// A system without unknowns has nothing to solve, so an empty A is as wrong as a B whose
+// rows are not A's equations. An empty B is the homogeneous system, whatever its row count.
+bool sizes_fit(const Box& a, const Box& b) {
+    if (a.columns == 0)
+        return false;
+    return b.columns == 0 || b.reading.rows == a.reading.rows;
+}
+
+} // namespace
+
+ResultBox calculate_linear_system(std::string_view coefficient_text,
+                                  std::string_view right_side_text) {
+    const Box a = read_box(coefficient_text);
+    const Box b = read_box(right_side_text);
+    if (auto refusal = refuse_oversized(a.reading, a.columns))
+        return *refusal;
+    if (auto refusal = refuse_oversized(b.reading, b.columns))
+        return *refusal;
+    if (!sizes_fit(a, b))
+        return refusal_box(core_texts::sizes_do_not_fit);
+    const std::size_t rows = a.reading.rows;
+    if (auto refusal = refuse_zero_denominator(a.reading.matrix, rows, a.columns))
+        return *refusal;
+    if (auto refusal = refuse_zero_denominator(b.reading.matrix, rows, b.columns))
+        return *refusal;
+
+    const SystemSolution solution =
+        exact_solve(a.reading.matrix, rows, a.columns, b.reading.matrix, b.columns);
+    return result_box(BoxOwner::none, solution_text(solution, a.columns));
+}
