@@ -4,6 +4,7 @@
 #include "inverse_calculation.h"
 #include "matrix_operation_calculation.h"
 #include "rank_calculation.h"
+#include "system_calculation.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ ResultBox eliminated_matrix(std::span<const std::string> texts, Working working)
 } // namespace
 
 std::span<const Command> commands() {
-    static const std::array<Command, 7> all{{
+    static const std::array<Command, 8> all{{
         {"det", "[FILE]", "determinant of a square matrix", 1,
          [](std::span<const std::string> texts, Working working) {
              return calculate_determinant(texts[0], working);
@@ -49,6 +50,16 @@ std::span<const Command> commands() {
         matrix_operation("sub", "difference, left minus right", Operation::subtract),
         matrix_operation("mul", "product, left times right", Operation::multiply),
         matrix_operation("scale", "left matrix times the first entry of right", Operation::scale),
+        {"solve",
+         "A [B]",
+         "the linear system A X = B, or A x = 0 without B",
+         2,
+         [](std::span<const std::string> texts, Working) {
+             return calculate_linear_system(texts[0], texts[1]);
+         },
+         {},
+         {},
+         true},
     }};
     return all;
 }

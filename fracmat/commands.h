@@ -35,6 +35,7 @@ struct Command {
     Calculation run;
     std::string_view option = {}; // the one option the command takes, if any
     Calculation run_with_option = {};
+    bool last_input_optional = false; // left out, it is an empty box
 };
 
 std::span<const Command> commands();

@@ -122,7 +122,8 @@ int run(std::vector<std::string> args) {
             return usage_error("unknown option '" + name + "'");
     if (command->inputs == 1 && names.empty())
         names.push_back("-");
-    if (names.size() != command->inputs)
+    const bool last_left_out = command->last_input_optional && names.size() + 1 == command->inputs;
+    if (names.size() != command->inputs && !last_left_out)
         return usage_error("'" + std::string(command->name) + "' takes " +
                            std::string(command->arguments));
     std::vector<std::string> texts;
@@ -145,6 +146,8 @@ int run(std::vector<std::string> args) {
                      note.text + '\n';
         write_text(stderr, notes);
     }
+    if (last_left_out)
+        texts.emplace_back();
     const ResultBox box = (option_given ? command->run_with_option : command->run)(texts, working);
     std::string shown = gbk_to_utf8(box.text);
     if (box.refused && box.shows_working) {
@@ -159,7 +162,7 @@ int run(std::vector<std::string> args) {
     if (box.refused) {
         if (box.text == core_texts::sizes_do_not_fit) {
             std::string sizes;
-            for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t i = 0; i < names.size(); ++i)
                 sizes += (i == 0 ? "" : ", ") + shown_name(names[i]) + " is " +
                          matrix_size_text(texts[i]);
             complain("", sizes + " (rows x columns)");
