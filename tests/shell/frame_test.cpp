@@ -1,4 +1,4 @@
-// The shared dialog frame as each of the four calculators runs it, from start-up to its end:
+// The shared dialog frame as each calculator runs it, from start-up to its end:
 // the start-up warning, the routing of commands by control id alone, the help box, presses
 // made while an unowned box is open, and the end of the program. One table, one row for each
 // calculator, all of them in this one program.
@@ -8,6 +8,7 @@
 #include "program_tests.h"
 #include "rankcalc.h"
 #include "shell.h"
+#include "solvecalc.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,33 @@ const std::vector<Calculator>& calculators() {
          {{true, "Error", "请选择计算方式"}, {false, "计算完毕", "1 2 \n0 -2 \n\n矩阵的秩为2"}},
          "Error",
          std::nullopt},
+        {"solvecalc",
+         solvecalc::program,
+         warning,
+         [](HWND d) {
+             headless::type_text(d, ID_MATRIX_EDIT, "1 2\r\n3 4");
+             headless::click(d, ID_CALCULATE); // B empty: the homogeneous system
+             headless::type_text(d, solvecalc::ID_RIGHT_SIDE_EDIT, "5\r\n6");
+             headless::click(d, ID_CALCULATE);
+         },
+         {{false, "计算完毕", "R(A) = 2 = n, 方程组只有零解"},
+          {false, "计算完毕", "R(A) = R(A|b) = 2 = n, 方程组有唯一解\nx1 = -4\nx2 = 9/2"}},
+         "Error", // an empty A: no unknowns to solve for
+         Help{solvecalc::ID_HELP_BUTTON,
+              "线性方程组求解器v1.0使用说明",
+              {
+                  "线性方程组求解器v1.0是一款可以求解线性方程组AX=B的免费程序,",
+                  "本程序引入了分数算法,可以对分数元素计算并得出分数结果。",
+                  "",
+                  "使用方法:",
+                  "",
+                  "   ①在左边输入系数矩阵A,右边输入常数项B(可以有多列,也可以为空),整数原样",
+                  "   输入,小数按分数的形式输入(例如:3.14应输入314/100)，每个元素间用空格分开。",
+                  "",
+                  "   注意:最后一行输入完毕后请不要换行,否则计算会出现错误!",
+                  "",
+              },
+              "R(A) = 1 = n, 方程组只有零解"}},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include "matops.h"
 #include "program_tests.h"
 #include "rankcalc.h"
+#include "solvecalc.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,26 @@ const ProgramDialog program_dialogs[] = {
           {1006, "BUTTON", "特征值", radio | WS_DISABLED, 206, 107, 39, 8},
       }},
      {1004, 1000, 1005, 1006}},
+    // matops' boxes, A (ID_MATRIX_EDIT) on the left; the help button beside 计算.
+    {"solvecalc",
+     solvecalc::program,
+     {101,
+      "线性方程组求解器v1.0",
+      main_frame | WS_MINIMIZEBOX,
+      328,
+      192,
+      "宋体",
+      9,
+      false,
+      {
+          {1000, "BUTTON", "计算", default_button, 261, 163, 50, 17},
+          {-1, "BUTTON", "系数矩阵", flat_group, 17, 23, 124, 124},
+          {1004, "EDIT", "", edit, 25, 36, 108, 103},
+          {-1, "BUTTON", "常数项", flat_group, 187, 23, 124, 124},
+          {1003, "EDIT", "", edit, 195, 36, 108, 103},
+          {1005, "BUTTON", "使用说明", button, 203, 163, 50, 17},
+      }},
+     {1004, 1003, 1005, 1000}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, Resources, testing::ValuesIn(program_dialogs), RowName());
