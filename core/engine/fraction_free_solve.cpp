@@ -1,34 +1,9 @@
-#include "exact_solve.h"
-
 #include "lowest_terms.h"
+#include "solve_methods.h"
 
 #include <algorithm>
 
 namespace {
-
-// [A | B] with each row multiplied by the least common multiple of its denominators, which
-// leaves every solution as it is.
-std::vector<mpz_class> cleared_augmented(const FractionMatrix& a, std::size_t rows,
-                                         std::size_t unknowns, const FractionMatrix& b,
-                                         std::size_t right_columns) {
-    const std::size_t width = unknowns + right_columns;
-    std::vector<mpz_class> cleared(rows * width);
-    mpz_class multiple;
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const auto entry = [&](std::size_t c) -> const Fraction& {
-            return c <= unknowns ? a.at(r, c) : b.at(r, c - unknowns);
-        };
-        multiple = 1;
-        for (std::size_t c = 1; c <= width; ++c)
-            mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), entry(c).denominator.get_mpz_t());
-        for (std::size_t c = 1; c <= width; ++c) {
-            mpz_class& x = cleared[(r - 1) * width + c - 1];
-            mpz_divexact(x.get_mpz_t(), multiple.get_mpz_t(), entry(c).denominator.get_mpz_t());
-            x *= entry(c).numerator;
-        }
-    }
-    return cleared;
-}
 
 struct EchelonForm {
     std::vector<std::size_t> pivot_columns; // 0-based, one per pivot row in order
@@ -115,17 +90,17 @@ std::vector<mpz_class> basis_vector(const std::vector<mpz_class>& m, const Echel
 
 } // namespace
 
-SystemSolution exact_solve(const FractionMatrix& a, std::size_t rows, std::size_t unknowns,
-                           const FractionMatrix& b, std::size_t right_columns) {
-    const std::size_t width = unknowns + right_columns;
-    std::vector<mpz_class> m = cleared_augmented(a, rows, unknowns, b, right_columns);
+SystemSolution solve_by_bareiss(const ClearedMatrix& system, std::size_t unknowns) {
+    const std::size_t rows = system.rows, width = system.columns;
+    std::vector<mpz_class> m(system.entries.size());
+    for (std::size_t i = 0; i < m.size(); ++i)
+        m[i] = system.entries[i].value();
     const EchelonForm form = eliminate(m, rows, unknowns, width);
 
     SystemSolution solution;
     solution.rank = form.pivot_columns.size();
-    for (std::size_t j = 0; j < right_columns; ++j)
-        solution.particular.push_back(
-            particular_solution(m, form, rows, width, unknowns, unknowns + j));
+    for (std::size_t j = unknowns; j < width; ++j)
+        solution.particular.push_back(particular_solution(m, form, rows, width, unknowns, j));
     std::vector<bool> is_pivot(unknowns, false);
     for (std::size_t c : form.pivot_columns)
         is_pivot[c] = true;

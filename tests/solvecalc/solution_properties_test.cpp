@@ -3,8 +3,8 @@
 // independent elimination finds them, A x = b exactly for each particular solution, its free
 // unknowns 0, and n - R(A) basis vectors, primitive integers, each with A ξ = 0, 1 in its own
 // free unknown's place (up to its scale) and 0 in the others'.
-#include "exact_solve.h"
 #include "rational_reference.h"
+#include "solve_methods.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +118,12 @@ std::vector<std::size_t> free_unknowns(const RationalMatrix& a, std::size_t unkn
     return free;
 }
 
-// A = the first `unknowns` columns of ab, B the rest.
-void expect_answers(const RationalMatrix& ab, std::size_t unknowns) {
+// The solution of A X = B, where A is the first `unknowns` columns of ab and B the rest.
+void expect_answers(const SystemSolution& solution, const RationalMatrix& ab,
+                    std::size_t unknowns) {
     const std::size_t rows = ab.size();
     const std::size_t right_columns = ab[0].size() - unknowns;
     const RationalMatrix a = columns_upto(ab, unknowns);
-    const SystemSolution solution =
-        exact_solve(grid_of(a), rows, unknowns, grid_of(ab, unknowns), right_columns);
-
     const std::size_t rank = reference_rank(a);
     ASSERT_EQ(solution.rank, rank);
     const std::vector<std::size_t> free = free_unknowns(a, unknowns);
@@ -169,6 +167,25 @@ void expect_answers(const RationalMatrix& ab, std::size_t unknowns) {
                 EXPECT_GT(xi[free[k]], 0) << "basis vector " << i + 1;
             else
                 EXPECT_EQ(xi[free[k]], 0) << "basis vector " << i + 1;
+    }
+}
+
+// As exact_solve chooses, and by each method where it reaches the system.
+void expect_answers(const RationalMatrix& ab, std::size_t unknowns) {
+    const std::size_t rows = ab.size(), right_columns = ab[0].size() - unknowns;
+    const FractionMatrix a = grid_of(columns_upto(ab, unknowns)), b = grid_of(ab, unknowns);
+    {
+        SCOPED_TRACE("as chosen");
+        expect_answers(exact_solve(a, rows, unknowns, b, right_columns), ab, unknowns);
+    }
+    const ClearedMatrix system = cleared_system(a, rows, unknowns, b, right_columns);
+    {
+        SCOPED_TRACE("Bareiss");
+        expect_answers(solve_by_bareiss(system, unknowns), ab, unknowns);
+    }
+    if (const auto solution = solve_by_primes(system, unknowns)) {
+        SCOPED_TRACE("primes");
+        expect_answers(*solution, ab, unknowns);
     }
 }
 
