@@ -1,5 +1,5 @@
 // Every calculator as a real window: its whole run and its dialog template through the Qt
-// layer, all four in one program.
+// layer, all of them in one program.
 #include "application.h"
 #include "detcalc.h"
 #include "dialog_rules.h"
@@ -10,6 +10,7 @@
 #include "rankcalc.h"
 #include "scripted_user.h"
 #include "shell.h"
+#include "solvecalc.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +33,7 @@ class ProgramWindowTest : public QObject {
         QTest::newRow("invcalc") << &invcalc::program;
         QTest::newRow("matops") << &matops::program;
         QTest::newRow("rankcalc") << &rankcalc::program;
+        QTest::newRow("solvecalc") << &solvecalc::program;
     }
 
     void opens_its_template_after_the_warning_and_ends_with_zero() {
@@ -100,6 +102,31 @@ class ProgramWindowTest : public QObject {
         QCOMPARE(run_calculator(nullptr, detcalc::program), 0);
         QCOMPARE(checking.boxes().size(), std::size_t{2});
         QCOMPARE(checking.boxes()[1].text, QStringLiteral("行列式的值为 -6/217"));
+    }
+
+    // A system typed key by key into solvecalc's two boxes: A on the left, b on the right.
+    void a_system_typed_into_both_boxes_is_solved() {
+        ScriptedUser solving;
+        solving.on_dialog = [](TemplateDialog& dialog) {
+            const auto type_rows = [&](int id, const QStringList& rows) {
+                QWidget* edit = dialog.control(id);
+                edit->setFocus();
+                for (qsizetype i = 0; i < rows.size(); ++i) {
+                    if (i > 0)
+                        QTest::keyClick(edit, Qt::Key_Return);
+                    QTest::keyClicks(edit, rows[i]);
+                }
+            };
+            type_rows(ID_MATRIX_EDIT, {QStringLiteral("1 2"), QStringLiteral("2 4")});
+            type_rows(solvecalc::ID_RIGHT_SIDE_EDIT, {QStringLiteral("3"), QStringLiteral("6")});
+            click_through_window(dialog, ID_CALCULATE);
+        };
+        QCOMPARE(run_calculator(nullptr, solvecalc::program), 0);
+        QCOMPARE(solving.boxes().size(), std::size_t{2});
+        QCOMPARE(solving.boxes()[1].caption, QStringLiteral("计算完毕"));
+        QCOMPARE(solving.boxes()[1].text,
+                 QStringLiteral("R(A) = R(A|b) = 1 < n = 2, 方程组有无穷多解\n"
+                                "x = (3, 0)^T + k1(-2, 1)^T, k1 为任意常数"));
     }
 };
 
