@@ -6,8 +6,8 @@
 namespace solvecalc {
 
 void on_calculate(HWND dialog) {
-    const std::string coefficients = read_edit_text(dialog, ID_MATRIX1_EDIT);
-    const std::string right_side = read_edit_text(dialog, ID_MATRIX_EDIT);
+    const std::string coefficients = read_edit_text(dialog, ID_MATRIX_EDIT);
+    const std::string right_side = read_edit_text(dialog, ID_RIGHT_SIDE_EDIT);
     show_result_box(dialog, calculate_linear_system(coefficients, right_side));
 }
 

@@ -22,9 +22,9 @@ const DialogTemplate main_dialog_template{
     {
         {ID_CALCULATE, "BUTTON", solvecalc_texts::calculate, default_push_button, 261, 163, 50, 17},
         {-1, "BUTTON", solvecalc_texts::coefficient_group, flat_group_box, 17, 23, 124, 124},
-        {ID_MATRIX1_EDIT, "EDIT", "", matrix_edit, 25, 36, 108, 103},
+        {ID_MATRIX_EDIT, "EDIT", "", matrix_edit, 25, 36, 108, 103},
         {-1, "BUTTON", solvecalc_texts::right_side_group, flat_group_box, 187, 23, 124, 124},
-        {ID_MATRIX_EDIT, "EDIT", "", matrix_edit, 195, 36, 108, 103},
+        {ID_RIGHT_SIDE_EDIT, "EDIT", "", matrix_edit, 195, 36, 108, 103},
         {ID_HELP_BUTTON, "BUTTON", solvecalc_texts::help_button, push_button, 203, 163, 50, 17},
     }};
 

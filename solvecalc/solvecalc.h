@@ -5,8 +5,8 @@
 
 namespace solvecalc {
 
-// The coefficient matrix's edit box; the right-hand side is in ID_MATRIX_EDIT.
-inline constexpr int ID_MATRIX1_EDIT = 1006;
+// The right-hand side's edit box; the coefficient matrix, the first one, is in ID_MATRIX_EDIT.
+inline constexpr int ID_RIGHT_SIDE_EDIT = 1003;
 inline constexpr int ID_HELP_BUTTON = 1005;
 
 void on_calculate(HWND dialog);
