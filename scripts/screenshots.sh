@@ -102,6 +102,10 @@ fill_rankcalc() {
   type_rows "$1" 91 81 "1 2 3" "2 4 6" "1 0 1/2"
   click "$1" 210 93 # 秩
 }
+fill_solvecalc() {
+  type_rows "$1" 80 88 "1 1 1 1" "1 2 3 4" "2 3 4 5"
+  type_rows "$1" 249 87 "1" "2" "3"
+}
 
 # program, its font's base units, its caption, then in dialog units: the Calculate button, a
 # bare spot of the dialog and, for a program with one, the help button.
@@ -123,7 +127,7 @@ shoot_calculator() {
   dismiss "$result"
   if (($# > 8)); then
     click "$dialog" "$9" "${10}"
-    help=$(window 'Brelka')
+    help=$(window '.使用说明$') # the help box's caption, not the warning's bare 使用说明
     shoot "$help" "$program-help.png"
     dismiss "$help"
   fi
@@ -142,6 +146,7 @@ for program in "${programs[@]}"; do
   invcalc) shoot_calculator invcalc 7 13 '逆矩阵计算器' 186 44 100 152 187 118 ;;     # 宋体 10 pt
   matops) shoot_calculator matops 6 12 '矩阵基本运算器' 286 171 150 175 ;;          # 宋体 9 pt
   rankcalc) shoot_calculator rankcalc 6 12 '矩阵求秩' 225 39 100 154 ;;
+  solvecalc) shoot_calculator solvecalc 6 12 '线性方程组求解器' 286 171 150 175 228 171 ;;
   *) echo "  no screenshots of $program: this script has no recipe for its window" >&2 ;;
   esac
 done
