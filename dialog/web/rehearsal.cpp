@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string* rehearsed_matrix = nullptr;
+int rehearsed_order = 0; // 0 while the program runs for real
 
 // Small matrices first, as the first runs compile the code and so take the longest; the page
 // gives the rehearsal one step at a time, each when it is idle. The largest is the largest a
@@ -18,11 +18,11 @@ const std::string* rehearsed_matrix = nullptr;
 // to optimise its busiest functions.
 constexpr std::array<int, 4> sample_orders{2, 5, 10, 20};
 
-// Fractions of both signs over two-digit denominators, as a user types them, from a fixed seed;
+// Fractions of both signs over two-digit denominators, as a user types them, from the seed;
 // every diagonal entry outweighs the rest of its row together (no other entry exceeds 9),
 // so the matrix is invertible and every calculation runs to its result.
-std::string sample_of_order(int order) {
-    std::uint32_t state = 1;
+std::string sample_of_order(int order, std::uint32_t seed) {
+    std::uint32_t state = seed;
     const auto next = [&state](std::uint32_t values) {
         state = state * 1664525U + 1013904223U;
         return static_cast<int>((state >> 8) % values);
@@ -47,8 +47,12 @@ std::string sample_of_order(int order) {
 
 namespace rehearsal {
 
-const std::string* sample_matrix() {
-    return rehearsed_matrix;
+bool rehearsing() {
+    return rehearsed_order != 0;
+}
+
+std::string sample_matrix(int id) {
+    return sample_of_order(rehearsed_order, static_cast<std::uint32_t>(id));
 }
 
 } // namespace rehearsal
@@ -60,11 +64,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int page_rehearse(int step) {
     if (step < 0 || static_cast<std::size_t>(step) >= sample_orders.size())
         return 0;
-    const std::string matrix = sample_of_order(sample_orders[static_cast<std::size_t>(step)]);
-    rehearsed_matrix = &matrix;
+    rehearsed_order = sample_orders[static_cast<std::size_t>(step)];
     char no_command_line[] = "";
     WinMain(nullptr, nullptr, no_command_line, SW_SHOWNORMAL);
-    rehearsed_matrix = nullptr;
+    rehearsed_order = 0;
     return 1;
 }
 }

@@ -12,7 +12,12 @@
 
 namespace rehearsal {
 
-// What the rehearsed press finds in every edit box; nullptr while the program runs for real.
-const std::string* sample_matrix();
+// True while a rehearsal runs the program.
+bool rehearsing();
+
+// What the rehearsed press finds in the edit box `id`: a sample of the step's order drawn from
+// the box's id, so that a calculation on two boxes meets two different matrices as a user's
+// does. One matrix in both would take shortcuts a real press does not: A^-1 A is the identity.
+std::string sample_matrix(int id);
 
 } // namespace rehearsal

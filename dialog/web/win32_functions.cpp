@@ -120,7 +120,7 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND, DLGPROC 
     const DialogTemplate* dialog_template = find_dialog_template(instance, template_name);
     if (dialog_template == nullptr)
         return -1;
-    if (rehearsal::sample_matrix() != nullptr)
+    if (rehearsal::rehearsing())
         return rehearse(*dialog_template, procedure, init_param);
     Dialog& dialog = desktop().dialogs.emplace_back(Dialog{++desktop().last_number, procedure});
     const auto forget = [&dialog] {
@@ -158,7 +158,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
     const Dialog* d = dialog_of(dialog);
     if (d != nullptr && d->rehearsed)
-        return copy_item_text(*rehearsal::sample_matrix(), buffer, max_count);
+        return copy_item_text(rehearsal::sample_matrix(id), buffer, max_count);
     return copy_item_text(d != nullptr ? page::control_text(d->number, id) : std::string(), buffer,
                           max_count);
 }
@@ -172,7 +172,7 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 
 // Every box has one OK button (MB_OK), so the answer is always IDOK.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
-    if (rehearsal::sample_matrix() != nullptr)
+    if (rehearsal::rehearsing())
         return IDOK; // the box dropped
     const int box = ++desktop().last_number;
     page::show_box(box, page_number(owner), text != nullptr ? text : "",

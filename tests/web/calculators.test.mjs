@@ -42,6 +42,7 @@ function printed(text) {
 const ID_CALCULATE = 1000;
 const ID_MATRIX_EDIT = 1004;
 const ID_MATRIX1_EDIT = 1006;
+const ID_RIGHT_SIDE_EDIT = 1003; // solvecalc's right-hand side B
 const warning = '输入完最后一行后请不要换行，否则会计算错误!!';
 
 let session;
@@ -81,6 +82,7 @@ describe('start-up and dialog', () => {
     { program: 'invcalc', caption: '逆矩阵计算器v1.0', warning, texts: ['输入原矩阵', '计算', '使用说明'] },
     { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['矩阵2', '矩阵1', '加法', '减法', '乘法', '数乘', '计算'] },
     { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['输入矩阵', '计算', '秩', '特征值'] },
+    { program: 'solvecalc', caption: '线性方程组求解器v1.0', warning, texts: ['系数矩阵', '常数项', '使用说明', '计算'] },
   ];
   for (const { program, caption, warning: text, texts } of programs) {
     test(`${program}: the warning first, then the dialog with its matrix box focused, controls in reading order`, async () => {
@@ -144,11 +146,14 @@ describe('results byte for byte as fracmat gives them', () => {
     { program: 'matops', command: 'sub', radio: 1008, matrices: ['1/2 1\n0 3', '1/3 -1\n2 2/7'], owned: false },
     { program: 'matops', command: 'mul', radio: 1011, matrices: ['1 2 3\n4 5 6', '1\n1/2\n-1/3'], owned: false },
     { program: 'matops', command: 'scale', radio: 1009, matrices: ['1 2\n3 4', '-3/7 5'], owned: false },
+    // A in ID_MATRIX_EDIT, B in the box to its right.
+    { program: 'solvecalc', command: 'solve', matrices: ['1 1 1 1\n1 2 3 4\n2 3 4 5', '1\n2\n3'], edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT], owned: false },
+    { program: 'solvecalc', command: 'solve', matrices: ['1/2 1/3\n1 -1', '11/12 1\n1/6 0'], edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT], owned: false },
   ];
-  for (const { program, command, radio, matrices, owned } of cases) {
+  for (const { program, command, radio, matrices, owned, edits: given } of cases) {
     test(`${program} ${command}: typed, pressed, shown`, async () => {
       const page = await calculator(program);
-      const edits = matrices.length === 2 ? [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] : [ID_MATRIX_EDIT];
+      const edits = given ?? (matrices.length === 2 ? [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] : [ID_MATRIX_EDIT]);
       for (const [i, id] of edits.entries()) await typeMatrix(page, id, matrices[i]);
       if (radio !== undefined) await page.click(control(page, radio));
       const box = await press(page);
@@ -177,6 +182,8 @@ describe('refusals, in boxes owned by the dialog', () => {
     { program: 'invcalc', text: randomMatrixText(21, 2, 'integers', 7), caption: 'Error', message: '矩阵有误' },
     { program: 'rankcalc', text: '1 2\n3 4', caption: 'Error', message: '请选择计算方式' },
     { program: 'matops', text: '1 2\n3 4', caption: 'Error', message: '请选择计算方式' },
+    { program: 'solvecalc', text: '2/0 1\n3 4', caption: 'Error', message: '分母不能为0' },
+    { program: 'solvecalc', text: '', caption: 'Error', message: '矩阵有误' },
   ];
   for (const { program, text, caption, message } of cases) {
     test(`${program}: ${message}`, async () => {
@@ -424,6 +431,7 @@ describe('phones', () => {
     { program: 'invcalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 3) }, help: 1005 },
     { program: 'matops', texts: { [ID_MATRIX1_EDIT]: randomMatrixText(20, 20, 'fractions', 4), [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 5) }, radio: 1011 },
     { program: 'rankcalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 6) }, radio: 1005 },
+    { program: 'solvecalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 7), [ID_RIGHT_SIDE_EDIT]: randomMatrixText(20, 1, 'fractions', 8) }, help: 1005 },
   ];
 
   // The page as wide as the screen: nothing to pan sideways to.
@@ -706,6 +714,7 @@ describe('a press rehearsed while the page is idle', () => {
     { program: 'invcalc', command: 'inv' },
     { program: 'rankcalc', command: 'rank', radio: 1005 },
     { program: 'matops', command: 'mul', radio: 1011, edits: [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] },
+    { program: 'solvecalc', command: 'solve', edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT] },
   ];
   for (const { program, command, radio, edits = [ID_MATRIX_EDIT] } of presses) {
     test(`${program}: the first press finds its code compiled, and shows its result`, async () => {
