@@ -79,3 +79,10 @@ std::optional<RationalMatrix> accepted_square_matrix(const ResultBox& box,
         return std::nullopt;
     return reading.values(order, order);
 }
+
+ReferenceBox reference_box(std::string_view edit_text) {
+    const std::string text = working_text(edit_text);
+    ReferenceReading reading = reference_read(text);
+    const std::size_t columns = reference_count_columns(text, reading.rows);
+    return {std::move(reading), columns};
+}

@@ -32,3 +32,13 @@ bool refused_reading(const ResultBox& box, const ReferenceReading& reading, std:
 // of that reading (not square, beyond the grid, a zero denominator).
 std::optional<RationalMatrix> accepted_square_matrix(const ResultBox& box,
                                                      std::string_view edit_text);
+
+// An edit text as the second reading gives it, with the column count taken from the text, as
+// the calculators of two boxes take each of theirs.
+struct ReferenceBox {
+    ReferenceReading reading;
+    std::size_t columns;
+
+    std::size_t rows() const { return reading.rows; }
+};
+ReferenceBox reference_box(std::string_view edit_text);

@@ -12,19 +12,7 @@
 
 namespace {
 
-struct Operand {
-    ReferenceReading reading;
-    std::size_t columns;
-
-    std::size_t rows() const { return reading.rows; }
-};
-
-Operand operand_of(std::string_view edit_text) {
-    const std::string text = working_text(edit_text);
-    ReferenceReading reading = reference_read(text);
-    const std::size_t columns = reference_count_columns(text, reading.rows);
-    return {std::move(reading), columns};
-}
+using Operand = ReferenceBox;
 
 struct Choice {
     bool add, subtract, scale, multiply;
@@ -101,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Choice chosen{is_chosen(Operation::add), is_chosen(Operation::subtract),
                         is_chosen(Operation::scale), is_chosen(Operation::multiply)};
-    const Operand left = operand_of(left_text);
-    const Operand right = operand_of(right_text);
+    const Operand left = reference_box(left_text);
+    const Operand right = reference_box(right_text);
     if (refused_choice(box, left, right, chosen) ||
         refused_beyond_grid(box, left.reading, left.columns) ||
         refused_beyond_grid(box, right.reading, right.columns) ||

@@ -9,24 +9,6 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-struct Box {
-    ReferenceReading reading;
-    std::size_t columns;
-
-    std::size_t rows() const { return reading.rows; }
-};
-
-Box box_of(std::string_view edit_text) {
-    const std::string text = working_text(edit_text);
-    ReferenceReading reading = reference_read(text);
-    const std::size_t columns = reference_count_columns(text, reading.rows);
-    return {std::move(reading), columns};
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view texts(reinterpret_cast<const char*>(data), size);
     const std::size_t split = texts.find('\xff');
@@ -35,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         split == std::string_view::npos ? std::string_view() : texts.substr(split + 1);
     const ResultBox box = calculate_linear_system(a_text, b_text);
 
-    const Box a = box_of(a_text);
-    const Box b = box_of(b_text);
+    const ReferenceBox a = reference_box(a_text);
+    const ReferenceBox b = reference_box(b_text);
     if (refused_beyond_grid(box, a.reading, a.columns) ||
         refused_beyond_grid(box, b.reading, b.columns))
         return 0;
