@@ -1,6 +1,7 @@
 // The linear system: modulo primes when A is square and regular, where Cramer's rule needs
-// only d and d x; otherwise by fraction-free elimination, which finds the rank and the free
-// unknowns as it goes.
+// only d and d x; otherwise modulo primes on a regular minor that one prime's elimination
+// picks, checked exactly; and where that prime misleads, by fraction-free elimination, which
+// finds the rank and the free unknowns as it goes.
 #include "solve_methods.h"
 
 ClearedMatrix cleared_system(const FractionMatrix& a, std::size_t rows, std::size_t unknowns,
@@ -34,6 +35,8 @@ SystemSolution exact_solve(const FractionMatrix& a, std::size_t rows, std::size_
                            const FractionMatrix& b, std::size_t right_columns) {
     const ClearedMatrix system = cleared_system(a, rows, unknowns, b, right_columns);
     if (auto solution = solve_by_primes(system, unknowns))
+        return *std::move(solution);
+    if (auto solution = solve_by_regular_minor(system, unknowns))
         return *std::move(solution);
     return solve_by_bareiss(system, unknowns);
 }

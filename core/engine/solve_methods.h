@@ -19,3 +19,11 @@ SystemSolution solve_by_bareiss(const ClearedMatrix& system, std::size_t unknown
 // remaindering: only a square A whose determinant the first prime does not divide (so it is
 // regular), nothing otherwise.
 std::optional<SystemSolution> solve_by_primes(const ClearedMatrix& system, std::size_t unknowns);
+
+// The pivot rows and columns of A from elimination modulo the first prime, their r x r minor
+// regular, and the reduced form's columns from that minor by solve_by_primes; the answer stands
+// once every basis vector solves A ξ = 0 exactly (then R(A) is r) and each particular solution
+// is checked on every row. Nothing when A is zero modulo the prime, or the prime divides a
+// minor that counts.
+std::optional<SystemSolution> solve_by_regular_minor(const ClearedMatrix& system,
+                                                     std::size_t unknowns);

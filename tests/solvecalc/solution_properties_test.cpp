@@ -187,6 +187,10 @@ void expect_answers(const RationalMatrix& ab, std::size_t unknowns) {
         SCOPED_TRACE("primes");
         expect_answers(*solution, ab, unknowns);
     }
+    if (const auto solution = solve_by_regular_minor(system, unknowns)) {
+        SCOPED_TRACE("regular minor");
+        expect_answers(*solution, ab, unknowns);
+    }
 }
 
 struct Shape {
