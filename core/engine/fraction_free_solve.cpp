@@ -80,11 +80,7 @@ std::vector<mpz_class> basis_vector(const std::vector<mpz_class>& m, const Echel
     v[free] = abs(form.scale);
     for (std::size_t i = 0; i < form.pivot_columns.size(); ++i)
         v[form.pivot_columns[i]] = -sign * m[i * width + free];
-    mpz_class content = 0;
-    for (const mpz_class& x : v)
-        mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), x.get_mpz_t());
-    for (mpz_class& x : v)
-        mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), content.get_mpz_t());
+    divide_by_content(v);
     return v;
 }
 

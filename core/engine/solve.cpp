@@ -31,6 +31,14 @@ ClearedMatrix cleared_system(const FractionMatrix& a, std::size_t rows, std::siz
     return system;
 }
 
+void divide_by_content(std::vector<mpz_class>& v) {
+    mpz_class content = 0;
+    for (const mpz_class& x : v)
+        mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), x.get_mpz_t());
+    for (mpz_class& x : v)
+        mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), content.get_mpz_t());
+}
+
 SystemSolution exact_solve(const FractionMatrix& a, std::size_t rows, std::size_t unknowns,
                            const FractionMatrix& b, std::size_t right_columns) {
     const ClearedMatrix system = cleared_system(a, rows, unknowns, b, right_columns);

@@ -79,11 +79,7 @@ std::vector<mpz_class> basis_vector(const std::vector<Fraction>& reduced_column,
     for (std::size_t i = 0; i < profile.columns.size(); ++i)
         v[profile.columns[i]] =
             -(denominator / reduced_column[i].denominator) * reduced_column[i].numerator;
-    mpz_class content = 0;
-    for (const mpz_class& x : v)
-        mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), x.get_mpz_t());
-    for (mpz_class& x : v)
-        mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), content.get_mpz_t());
+    divide_by_content(v);
     return v;
 }
 

@@ -12,6 +12,10 @@
 ClearedMatrix cleared_system(const FractionMatrix& a, std::size_t rows, std::size_t unknowns,
                              const FractionMatrix& b, std::size_t right_columns);
 
+// A basis vector in lowest terms: its entries, not all zero, divided by their greatest common
+// divisor.
+void divide_by_content(std::vector<mpz_class>& v);
+
 // Fraction-free Gauss-Jordan elimination on GMP integers: every system.
 SystemSolution solve_by_bareiss(const ClearedMatrix& system, std::size_t unknowns);
 
