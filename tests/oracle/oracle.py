@@ -17,6 +17,7 @@ Exits 1 after listing the first mismatches, 0 when every case agrees.
 """
 
 import argparse
+import math
 import os
 import random
 import re
@@ -331,6 +332,89 @@ def checking_working(calculation, check):
     return checked
 
 
+def reduced_form(m, unknowns):
+    """The reduced row echelon form of [A | B] with its pivots in A's columns alone, and the
+    pivot columns."""
+    m = [row[:] for row in m]
+    pivots = []
+    for c in range(unknowns):
+        r = len(pivots)
+        pivot = next((i for i in range(r, len(m)) if m[i][c] != 0), None)
+        if pivot is None:
+            continue
+        m[pivot], m[r] = m[r], m[pivot]
+        m[r] = [x / m[r][c] for x in m[r]]
+        for i in range(len(m)):
+            if i != r and m[i][c] != 0:
+                factor = m[i][c]
+                m[i] = [x - factor * y for x, y in zip(m[i], m[r])]
+        pivots.append(c)
+    return m, pivots
+
+
+def fraction_text(x):
+    return str(x.numerator) if x.denominator == 1 else f"{x.numerator}/{x.denominator}"
+
+
+def solution_text(a, b, unknowns):
+    """The answer as a textbook writes it: ranks, then the solution or the general one."""
+    right = len(b[0]) if b else 0
+    form, pivots = reduced_form([ra + rb for ra, rb in zip(a, b)] if right else a, unknowns)
+    rank = len(pivots)
+    basis = []
+    for f in (c for c in range(unknowns) if c not in pivots):
+        v = [Fraction(0)] * unknowns
+        v[f] = Fraction(1)
+        for i, c in enumerate(pivots):
+            v[c] = -form[i][f]
+        scale = math.lcm(*(x.denominator for x in v))
+        integers = [int(x * scale) for x in v]
+        content = math.gcd(*integers)
+        basis.append("(" + ", ".join(str(x // content) for x in integers) + ")^T")
+    constants = ", ".join(f"k{i + 1}" for i in range(len(basis)))
+    terms = " + ".join(f"k{i + 1}{v}" for i, v in enumerate(basis))
+    against = f"{rank} = n" if rank == unknowns else f"{rank} < n = {unknowns}"
+    if right == 0:
+        if not basis:
+            return f"R(A) = {against}, 方程组只有零解"
+        return (f"R(A) = {against}, 方程组有非零解\n基础解系: {', '.join(basis)}\n"
+                f"x = {terms}, {constants} 为任意常数")
+    answers = []
+    for j in range(unknowns, unknowns + right):
+        if any(form[i][j] != 0 for i in range(rank, len(form))):
+            answers.append(f"R(A) = {rank}, R(A|b) = {rank + 1}, 方程组无解")
+            continue
+        x = [Fraction(0)] * unknowns
+        for i, c in enumerate(pivots):
+            x[c] = form[i][j]
+        if not basis:
+            answers.append(f"R(A) = R(A|b) = {against}, 方程组有唯一解" + "".join(
+                f"\nx{i + 1} = {fraction_text(v)}" for i, v in enumerate(x)))
+        else:
+            answers.append(f"R(A) = R(A|b) = {against}, 方程组有无穷多解\nx = (" +
+                           ", ".join(fraction_text(v) for v in x) +
+                           f")^T + {terms}, {constants} 为任意常数")
+    if right == 1:
+        return answers[0]
+    return "\n\n".join(f"常数项第{j + 1}列:\n{answer}" for j, answer in enumerate(answers))
+
+
+def solve_case(rng, index):
+    rows = 1 + index % MAX_ORDER
+    unknowns = rng.randint(1, MAX_ORDER)
+    kind = KINDS[index % len(KINDS)]
+    structure = STRUCTURES[(index // MAX_ORDER) % len(STRUCTURES)]
+    a = structured_matrix(rng, rows, unknowns, kind, structure)
+    # B: none (A x = 0), A times a random x (a solution exists), or random columns too.
+    right = index % 3
+    b = product(a, random_matrix(rng, unknowns, 1, "fractions"), 1) if right else []
+    if right == 2:
+        b = [row + extra for row, extra in zip(b, random_matrix(rng, rows, 1, kind))]
+    texts = [typed_matrix(rng, a)] + ([typed_matrix(rng, b)] if right else [])
+    return f"{rows}x{unknowns} {kind} {structure}, B of {right} columns", ["solve"], texts, \
+        exact_output(0, solution_text(a, b, unknowns) + "\n")
+
+
 CALCULATIONS = {
     "det": determinant_case,
     "inv": inverse_case,
@@ -339,6 +423,7 @@ CALCULATIONS = {
     "mul": two_operand_case("mul"),
     "scale": two_operand_case("scale"),
     "rank": rank_case,
+    "solve": solve_case,
 }
 
 
