@@ -3,21 +3,8 @@
 # text on standard output, a refusal on standard error with status 1.
 set -euo pipefail
 fracmat=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-
-# expect NAME STATUS STDOUT STDERR -- ARGUMENTS... (standard input from $dir/stdin)
-expect() {
-  local name=$1 status=$2 out=$3 err=$4
-  shift 5
-  local got_status=0
-  "$fracmat" "$@" <"$dir/stdin" >"$dir/out" 2>"$dir/err" || got_status=$?
-  if [[ $got_status != "$status" || $(<"$dir/out") != "$out" || $(<"$dir/err") != "$err" ]]; then
-    echo "FAIL $name: status $got_status, stdout [$(<"$dir/out")], stderr [$(<"$dir/err")]"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=tests/support/fracmat_expect.sh
+source "$(dirname "$0")/../support/fracmat_expect.sh"
 
 printf '1/2 2\n3 -4/6\n' >"$dir/left"
 printf '1/3 1\n0 2/3\n' >"$dir/right"
@@ -25,7 +12,6 @@ printf '2/3' >"$dir/factor"
 printf '1 2 3\r\n4 5 6\r\n' >"$dir/wide"
 printf '1 2\n3 4\n5 6' >"$dir/tall"
 printf '1/0 2\n3 4' >"$dir/zero"
-: >"$dir/stdin"
 
 expect sum 0 $'5/6 3 \n3 0 ' '' -- add "$dir/left" "$dir/right"
 expect difference 0 $'1/6 1 \n3 -4/3 ' '' -- sub "$dir/left" "$dir/right"
@@ -43,8 +29,4 @@ printf '1 2 3\n4 5 6\n' >"$dir/stdin"
 expect left-from-standard-input 0 $'22 28 \n49 64 ' '' -- mul - "$dir/tall"
 expect standard-input-once 2 '' "fracmat: standard input can be read only once"$'\n'"Try 'fracmat --help'." -- add - -
 
-if ((failures > 0)); then
-  echo "$failures fracmat operation checks failed"
-  exit 1
-fi
-echo "fracmat operation checks passed"
+report "fracmat operation"

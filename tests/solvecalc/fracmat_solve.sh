@@ -3,21 +3,8 @@
 # system; a refusal on standard error with status 1.
 set -euo pipefail
 fracmat=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-
-# expect NAME STATUS STDOUT STDERR -- ARGUMENTS...
-expect() {
-  local name=$1 status=$2 out=$3 err=$4
-  shift 5
-  local got_status=0
-  "$fracmat" "$@" </dev/null >"$dir/out" 2>"$dir/err" || got_status=$?
-  if [[ $got_status != "$status" || $(<"$dir/out") != "$out" || $(<"$dir/err") != "$err" ]]; then
-    echo "FAIL $name: status $got_status, stdout [$(<"$dir/out")], stderr [$(<"$dir/err")]"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=tests/support/fracmat_expect.sh
+source "$(dirname "$0")/../support/fracmat_expect.sh"
 
 printf '1 2\r\n3 4\r\n' >"$dir/a"
 printf '5\n6\n' >"$dir/b"
@@ -32,4 +19,4 @@ expect no-file 2 '' "fracmat: 'solve' takes A [B]"$'\n'"Try 'fracmat --help'." -
 expect three-files 2 '' "fracmat: 'solve' takes A [B]"$'\n'"Try 'fracmat --help'." \
   -- solve "$dir/a" "$dir/b" "$dir/b"
 
-exit $((failures > 0))
+report "fracmat solve"
