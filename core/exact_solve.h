@@ -1,7 +1,7 @@
 // The linear system A X = B of fractions, exactly: the ranks, for each column of B a particular
-// solution with the free unknowns 0, and the basis of A x = 0's solutions, from the reduced row
-// echelon form that fraction-free Gauss-Jordan elimination gives on the cleared integers.
-// Every denominator read must be non-zero.
+// solution with the free unknowns 0, and the basis of A x = 0's solutions, all as the reduced
+// row echelon form of [A | B] gives them; worked modulo word-size primes where it can be (the
+// methods are in engine/solve_methods.h). Every denominator read must be non-zero.
 #pragma once
 
 #include "fraction_matrix.h"
