@@ -48,6 +48,30 @@ std::size_t choose_pivot(const RationalMatrix& matrix, std::size_t column, std::
     return best;
 }
 
+namespace {
+
+// Gauss-Jordan on the first `columns` columns: for each a swap brings the pivot up, the
+// pivot row is divided by its pivot, then every other row loses its multiple of it. Stops
+// before a column when `stop` says the working has gone far enough.
+template <typename Stop>
+void reduce_columns(StepRecorder& working, std::size_t columns, Stop stop) {
+    const std::size_t rows = working.matrix().size();
+    std::size_t row = 0;
+    for (std::size_t column = 0; column < columns && row < rows && !stop(); ++column) {
+        const std::size_t pivot = choose_pivot(working.matrix(), column, row, rows - 1);
+        if (pivot == rows)
+            continue;
+        working.bring_up(pivot, row, false);
+        const mpq_class& entry = working.matrix()[row][column];
+        if (entry != 1)
+            working.step({{RowOperation::Kind::scale, row + 1, 0, 1 / entry}});
+        working.clear_column(row, column, false);
+        ++row;
+    }
+}
+
+} // namespace
+
 Elimination determinant_elimination(const FractionMatrix& matrix, std::size_t order) {
     StepRecorder working(Elimination::Kind::determinant, rational_matrix(matrix, order, order));
     if (order <= 2)
@@ -83,23 +107,23 @@ Elimination inverse_elimination(const FractionMatrix& matrix, std::size_t order)
         start[i][order + i] = 1;
     }
     StepRecorder working(Elimination::Kind::augmented, std::move(start), order);
-    const auto has_zero_row = [&] {
+    reduce_columns(working, order, [&] {
         const RationalMatrix& m = working.matrix();
         return std::any_of(m.begin(), m.end(),
                            [&](const RationalRow& row) { return is_zero_row(row, order); });
-    };
-    std::size_t row = 0;
-    for (std::size_t column = 0; column < order && !has_zero_row(); ++column) {
-        const std::size_t pivot = choose_pivot(working.matrix(), column, row, order - 1);
-        if (pivot == order)
-            continue;
-        working.bring_up(pivot, row, false);
-        const mpq_class& entry = working.matrix()[row][column];
-        if (entry != 1)
-            working.step({{RowOperation::Kind::scale, row + 1, 0, 1 / entry}});
-        working.clear_column(row, column, false);
-        ++row;
-    }
+    });
+    return working.done();
+}
+
+Elimination system_elimination(const FractionMatrix& a, std::size_t rows, std::size_t unknowns,
+                               const FractionMatrix& b, std::size_t right_columns) {
+    RationalMatrix start = rational_matrix(a, rows, unknowns);
+    const RationalMatrix right = rational_matrix(b, rows, right_columns);
+    for (std::size_t i = 0; i < rows; ++i)
+        start[i].insert(start[i].end(), right[i].begin(), right[i].end());
+    StepRecorder working(Elimination::Kind::reduced, std::move(start),
+                         right_columns == 0 ? 0 : unknowns);
+    reduce_columns(working, unknowns, [] { return false; });
     return working.done();
 }
 

@@ -1,5 +1,5 @@
-// The eliminations a teacher writes on the board, step by step, for the determinant and the
-// inverse. Pivots are chosen as a teacher picks them (choose_pivot).
+// The eliminations a teacher writes on the board, step by step, for the determinant, the
+// inverse and a linear system. Pivots are chosen as a teacher picks them (choose_pivot).
 #pragma once
 
 #include "fraction_matrix.h"
@@ -26,6 +26,12 @@ Elimination determinant_elimination(const FractionMatrix& matrix, std::size_t or
 // pivot, then every other row loses its multiple of it. A singular matrix stops at the first
 // matrix with a row of zeros in A's half.
 Elimination inverse_elimination(const FractionMatrix& matrix, std::size_t order);
+
+// [A | B], or A alone when B has no columns, to its reduced row echelon form by the inverse's
+// Gauss-Jordan with the pivots in A's columns alone, to the end: zero rows go to the bottom,
+// and a column without a pivot is passed over.
+Elimination system_elimination(const FractionMatrix& a, std::size_t rows, std::size_t unknowns,
+                               const FractionMatrix& b, std::size_t right_columns);
 
 // The value a determinant's working ends at: its last coefficient times the product of its
 // last matrix's diagonal (0 when the elimination stopped at a zero), or the formula's for

@@ -44,6 +44,7 @@ struct Elimination {
         determinant, // |A| = … down to a triangular form and the product of its diagonal
         augmented,   // (A|E) ~ … ~ (E|A^-1), the bar after the first `split` columns
         matrix,      // A ~ … ~ a stepped form
+        reduced,     // (A|B) ~ … ~ its reduced row echelon form, a bar when split is not 0
     };
     Kind kind;
     std::size_t split = 0;

@@ -56,18 +56,14 @@ std::string text_matrix(const WorkingStep& step, const Elimination& working,
 std::string latex_matrix(const WorkingStep& step, const Elimination& working) {
     const std::size_t columns = step.matrix.empty() ? 0 : step.matrix[0].size();
     std::string open, close;
-    switch (working.kind) {
-    case Elimination::Kind::determinant:
+    if (working.kind == Elimination::Kind::determinant) {
         open = "\\begin{vmatrix}", close = "\\end{vmatrix}";
-        break;
-    case Elimination::Kind::augmented:
+    } else if (working.split != 0) {
         open = "\\left[\\begin{array}{" + std::string(working.split, 'c') + "|" +
                std::string(columns - working.split, 'c') + "}";
         close = "\\end{array}\\right]";
-        break;
-    case Elimination::Kind::matrix:
+    } else {
         open = "\\begin{bmatrix}", close = "\\end{bmatrix}";
-        break;
     }
     std::string text = open;
     for (std::size_t i = 0; i < step.matrix.size(); ++i) {
