@@ -54,8 +54,8 @@ std::span<const Command> commands() {
          "A [B]",
          "the linear system A X = B, or A x = 0 without B",
          2,
-         [](std::span<const std::string> texts, Working) {
-             return calculate_linear_system(texts[0], texts[1]);
+         [](std::span<const std::string> texts, Working working) {
+             return calculate_linear_system(texts[0], texts[1], working);
          },
          {},
          {},

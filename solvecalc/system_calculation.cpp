@@ -3,6 +3,7 @@
 #include "core_texts.h"
 #include "exact_solve.h"
 #include "solution_text.h"
+#include "system_working.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool sizes_fit(const Box& a, const Box& b) {
 } // namespace
 
 ResultBox calculate_linear_system(std::string_view coefficient_text,
-                                  std::string_view right_side_text) {
+                                  std::string_view right_side_text, Working working) {
     const Box a = read_box(coefficient_text);
     const Box b = read_box(right_side_text);
     if (auto refusal = refuse_oversized(a.reading, a.columns))
@@ -48,5 +49,9 @@ ResultBox calculate_linear_system(std::string_view coefficient_text,
 
     const SystemSolution solution =
         exact_solve(a.reading.matrix, rows, a.columns, b.reading.matrix, b.columns);
-    return result_box(BoxOwner::none, solution_text(solution, a.columns));
+    ResultBox box = result_box(BoxOwner::none, solution_text(solution, a.columns));
+    if (working == Working::hidden)
+        return box;
+    return with_working(std::move(box), system_working(a.reading.matrix, rows, a.columns,
+                                                       b.reading.matrix, b.columns, working));
 }
