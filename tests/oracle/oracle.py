@@ -314,9 +314,44 @@ def working_end_problem(calculation, working, result):
             lines.pop()
         last = matrix_values(lines[-len(result_rows):])
         return None if last == result_rows else "working does not end at the matrix shown"
+    if calculation == "solve":
+        return system_working_problem(lines, result)
     values = [shown_value(line.rpartition("= ")[2]) for line in lines]
     expected = [x for row in result_rows for x in row]
     return None if values == expected else "an entry's line does not end at its value"
+
+
+def matrix_block(lines, start):
+    """The rows of the matrix whose first line is lines[start]: it and the indented lines
+    after it."""
+    end = start + 1
+    while end < len(lines) and lines[end].startswith("  "):
+        end += 1
+    return matrix_values(lines[start:end])
+
+
+def system_working_problem(lines, result):
+    """A system's working goes from (A|B) as typed to its reduced form, and the answer read
+    from that form is the answer printed."""
+    first = matrix_block(lines, 0)
+    steps = [i for i, line in enumerate(lines) if line.startswith("~ ")]
+    last = matrix_block(lines, steps[-1]) if steps else first
+    unknowns = first[0].index("|") if "|" in first[0] else len(first[0])
+    numbers = [[x for x in row if x != "|"] for row in first]
+    reduced = [[x for x in row if x != "|"] for row in last]
+    expected, pivots = reduced_form(numbers, unknowns)
+    # A column of B without a solution has no one reduced form: the rows it keeps depend on
+    # the swaps; the other columns and A's part do.
+    solvable = [j for j in range(len(numbers[0]))
+                if j < unknowns or all(row[j] == 0 for row in expected[len(pivots):])]
+    if any([row[j] for j in solvable] != [other[j] for j in solvable]
+           for row, other in zip(expected, reduced)):
+        return "the working's last matrix is not the reduced form of its first"
+    a = [row[:unknowns] for row in reduced]
+    b = [row[unknowns:] for row in reduced] if unknowns < len(reduced[0]) else []
+    if solution_text(a, b, unknowns) != result.rstrip("\n"):
+        return "the answer read from the working's last matrix is not the answer printed"
+    return None
 
 
 def checking_working(calculation, check):
