@@ -4,6 +4,7 @@
 #include "textbook_elimination.h"
 #include "working_writers.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -81,17 +82,24 @@ std::string equations(const RationalMatrix& reduced, const Pivots& pivots,
     return text;
 }
 
+// The free unknowns only matter when some column has a solution.
 std::string reading(const RationalMatrix& reduced, std::size_t unknowns,
                     std::size_t right_columns) {
     const Pivots pivots = pivots_of(reduced, unknowns);
+    std::vector<std::optional<std::size_t>> contradictions;
+    for (std::size_t j = 0; j < right_columns; ++j)
+        contradictions.push_back(contradiction(reduced, pivots, unknowns + j));
+    const bool free = !pivots.free.empty() &&
+                      (right_columns == 0 ||
+                       std::any_of(contradictions.begin(), contradictions.end(),
+                                   [](const std::optional<std::size_t>& row) { return !row; }));
     std::string text;
-    if (!pivots.free.empty()) {
+    if (free) {
         text += solvecalc_texts::take_before;
         for (std::size_t i = 0; i < pivots.free.size(); ++i)
             text += (i > 0 ? ", " : "") + unknown(pivots.free[i]);
         text += std::string(solvecalc_texts::free_after) + "\n";
     }
-    bool solvable = right_columns == 0;
     if (right_columns == 0)
         text += equations(reduced, pivots, std::nullopt);
     for (std::size_t j = 0; j < right_columns; ++j) {
@@ -99,15 +107,13 @@ std::string reading(const RationalMatrix& reduced, std::size_t unknowns,
             text += solvecalc_texts::column_before + std::to_string(j + 1) +
                     solvecalc_texts::column_after + "\n";
         const std::size_t column = unknowns + j;
-        if (const std::optional<std::size_t> row = contradiction(reduced, pivots, column)) {
+        if (const std::optional<std::size_t> row = contradictions[j])
             text += "r" + std::to_string(*row + 1) + ": 0 = " + reduced[*row][column].get_str() +
                     solvecalc_texts::contradiction + "\n";
-            continue;
-        }
-        solvable = true;
-        text += equations(reduced, pivots, column);
+        else
+            text += equations(reduced, pivots, column);
     }
-    if (pivots.free.empty() || !solvable)
+    if (!free)
         return text;
     if (right_columns > 0)
         text += std::string(solvecalc_texts::particular_reading) + "\n";
