@@ -141,6 +141,23 @@ TEST_F(Fracmat, PrintsTheWorkingBeforeTheResult) {
          "c_{12} &= 1\\times 2 + 2\\times 4 = 10 \\\\\nc_{21} &= 3\\times 1 + 4\\times 3 = 15 "
          "\\\\\nc_{22} &= 3\\times 2 + 4\\times 4 = 22\n\\end{aligned}\n\\]\n\n7 10 \n15 22 \n",
          ""},
+        {"solve --steps singular.txt", 0,
+         "  1 2\n  2 4\nr2-2r1\n~ 1 2\n  0 0\n取 x2 为自由未知量\nx1 = -2x2\n"
+         "依次令一个自由未知量为 1、其余为 0, 得基础解系 (化为整数向量)\n\n"
+         "R(A) = 1 < n = 2, 方程组有非零解\n基础解系: (-2, 1)^T\nx = k1(-2, 1)^T, k1 为任意常数\n",
+         ""},
+        // Two columns of B, one without solution: [A | B] reduced once, then each column read.
+        {"solve --steps=latex singular.txt a.txt", 0,
+         "\\[\n\\begin{aligned}\n"
+         "&\\left[\\begin{array}{cc|cc} 1 & 2 & 1 & 2 \\\\ 2 & 4 & 3 & 4 \\end{array}\\right] "
+         "\\\\\n&\\xrightarrow{r_{2}-2r_{1}} \\left[\\begin{array}{cc|cc} 1 & 2 & 1 & 2 \\\\ 0 & 0 "
+         "& 1 & 0 \\end{array}\\right]\n\\end{aligned}\n\\]\n"
+         "取 x2 为自由未知量\n常数项第1列:\nr2: 0 = 1, 矛盾\n常数项第2列:\nx1 = 2 - 2x2\n"
+         "令自由未知量全为 0, 得特解\n"
+         "依次令一个自由未知量为 1、其余为 0, 得基础解系 (化为整数向量)\n\n"
+         "常数项第1列:\nR(A) = 1, R(A|b) = 2, 方程组无解\n\n常数项第2列:\n"
+         "R(A) = R(A|b) = 1 < n = 2, 方程组有无穷多解\nx = (2, 0)^T + k1(-2, 1)^T, k1 为任意常数\n",
+         ""},
         {"det --steps=tex a.txt", 2, "",
          "fracmat: unknown option '--steps=tex'\nTry 'fracmat --help'.\n"},
     };

@@ -5,6 +5,7 @@
 #include "inverse_calculation.h"
 #include "matrix_operation_calculation.h"
 #include "rank_calculation.h"
+#include "system_calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,13 @@ const Calculation rank = [](std::string_view text, Working working) {
 Calculation operation(Operation chosen, std::string_view right) {
     return [chosen, right](std::string_view text, Working working) {
         return calculate_matrix_operation(text, right, choice_of(chosen), working);
+    };
+}
+
+// The edit text is A; B is fixed, empty for the homogeneous system.
+Calculation linear_system(std::string_view right) {
+    return [right](std::string_view text, Working working) {
+        return calculate_linear_system(text, right, working);
     };
 }
 
@@ -211,6 +219,44 @@ const Example examples[] = {
     {"a difference", operation(Operation::subtract, "5 -6"), "1 2",
      "c11 = 1 - 5 = -4\n"
      "c12 = 2 - (-6) = 8\n"},
+    {"a system with one solution", linear_system("3\r\n4"), "2 1\r\n1 3",
+     "  2 1 | 3\n"
+     "  1 3 | 4\n"
+     "r1<->r2\n"
+     "~ 1 3 | 4\n"
+     "  2 1 | 3\n"
+     "r2-2r1\n"
+     "~ 1  3 |  4\n"
+     "  0 -5 | -5\n"
+     "r2÷(-5)\n"
+     "~ 1 3 | 4\n"
+     "  0 1 | 1\n"
+     "r1-3r2\n"
+     "~ 1 0 | 1\n"
+     "  0 1 | 1\n"
+     "x1 = 1\n"
+     "x2 = 1\n"},
+    {"a system with a free unknown between pivots", linear_system("1\r\n3"), "1 2 3\r\n2 4 7",
+     "  1 2 3 | 1\n"
+     "  2 4 7 | 3\n"
+     "r2-2r1\n"
+     "~ 1 2 3 | 1\n"
+     "  0 0 1 | 1\n"
+     "r1-3r2\n"
+     "~ 1 2 0 | -2\n"
+     "  0 0 1 |  1\n"
+     "取 x2 为自由未知量\n"
+     "x1 = -2 - 2x2\n"
+     "x3 = 1\n"
+     "令自由未知量全为 0, 得特解\n"
+     "依次令一个自由未知量为 1、其余为 0, 得基础解系 (化为整数向量)\n"},
+    {"a system without solution", linear_system("1\r\n3"), "1 1\r\n2 2",
+     "  1 1 | 1\n"
+     "  2 2 | 3\n"
+     "r2-2r1\n"
+     "~ 1 1 | 1\n"
+     "  0 0 | 1\n"
+     "r2: 0 = 1, 矛盾\n"},
 };
 
 void PrintTo(const Example& example, std::ostream* out) {
@@ -241,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, TextbookWorking, testing::ValuesIn(examples),
 
 // A refusal before any calculation (here a matrix that is not square) has no working.
 TEST(TextbookWorking, RefusalsBeforeTheCalculationHaveNone) {
-    for (const Calculation& calculation : {determinant, inverse}) {
+    for (const Calculation& calculation : {determinant, inverse, linear_system("1\r\n2")}) {
         const ResultBox box = calculation("1 2", Working::shown);
         EXPECT_TRUE(box.refused);
         EXPECT_FALSE(box.shows_working);
@@ -269,9 +315,12 @@ TEST(TextbookWorking, EveryTextGivesTheBoxAfterItsWorking) {
                                  ones,
                                  ones + "\r\n1",
                                  "x y\r\nz w"};
-    const Calculation calculations[] = {determinant, inverse, rank,
+    const Calculation calculations[] = {determinant,
+                                        inverse,
+                                        rank,
                                         operation(Operation::multiply, "1 2\r\n3 4"),
-                                        operation(Operation::add, "1 2\r\n3 4")};
+                                        operation(Operation::add, "1 2\r\n3 4"),
+                                        linear_system("")};
     for (const std::string& text : texts)
         for (const Calculation& calculation : calculations) {
             const ResultBox plain = calculation(text, Working::hidden);
