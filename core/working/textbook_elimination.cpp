@@ -31,25 +31,6 @@ mpz_class common_factor(const RationalRow& row) {
     return g > 1 ? g : mpz_class(1);
 }
 
-} // namespace
-
-std::size_t choose_pivot(const RationalMatrix& matrix, std::size_t column, std::size_t from,
-                         std::size_t last) {
-    if (is_unit(matrix[from][column]))
-        return from;
-    for (std::size_t i = from + 1; i <= last; ++i)
-        if (is_unit(matrix[i][column]))
-            return i;
-    std::size_t best = last + 1;
-    for (std::size_t i = from; i <= last; ++i)
-        if (sgn(matrix[i][column]) != 0 &&
-            (best > last || digits(matrix[i][column]) < digits(matrix[best][column])))
-            best = i;
-    return best;
-}
-
-namespace {
-
 // Gauss-Jordan on the first `columns` columns: for each a swap brings the pivot up, the
 // pivot row is divided by its pivot, then every other row loses its multiple of it. Stops
 // before a column when `stop` says the working has gone far enough.
@@ -71,6 +52,21 @@ void reduce_columns(StepRecorder& working, std::size_t columns, Stop stop) {
 }
 
 } // namespace
+
+std::size_t choose_pivot(const RationalMatrix& matrix, std::size_t column, std::size_t from,
+                         std::size_t last) {
+    if (is_unit(matrix[from][column]))
+        return from;
+    for (std::size_t i = from + 1; i <= last; ++i)
+        if (is_unit(matrix[i][column]))
+            return i;
+    std::size_t best = last + 1;
+    for (std::size_t i = from; i <= last; ++i)
+        if (sgn(matrix[i][column]) != 0 &&
+            (best > last || digits(matrix[i][column]) < digits(matrix[best][column])))
+            best = i;
+    return best;
+}
 
 Elimination determinant_elimination(const FractionMatrix& matrix, std::size_t order) {
     StepRecorder working(Elimination::Kind::determinant, rational_matrix(matrix, order, order));
