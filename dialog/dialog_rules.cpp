@@ -91,6 +91,11 @@ bool is_auto_radio_button(const ControlTemplate& control) {
            (control.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
 }
 
+bool is_auto_check_box(const ControlTemplate& control) {
+    return std::strcmp(control.window_class, "BUTTON") == 0 &&
+           (control.style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+}
+
 int default_button_id(const DialogTemplate& dialog) {
     for (const ControlTemplate& control : dialog.controls)
         if (std::strcmp(control.window_class, "BUTTON") == 0 &&

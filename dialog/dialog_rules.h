@@ -29,6 +29,8 @@ const DialogTemplate* find_dialog_template(HINSTANCE instance, LPCSTR name);
 UINT copy_item_text(std::string_view text, LPSTR buffer, int max_count);
 
 bool is_auto_radio_button(const ControlTemplate& control);
+// A click toggles it; it starts unchecked and is a tab stop of its own.
+bool is_auto_check_box(const ControlTemplate& control);
 
 // The command that Enter sends from a control that leaves the key alone: the first button
 // styled BS_DEFPUSHBUTTON, IDOK when there is none.

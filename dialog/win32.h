@@ -95,6 +95,7 @@ inline constexpr DWORD DS_MODALFRAME = 0x00000080;
 inline constexpr DWORD DS_CENTER = 0x00000800;
 inline constexpr DWORD BS_PUSHBUTTON = 0x00000000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x00000001;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x00000003;
 inline constexpr DWORD BS_AUTORADIOBUTTON = 0x00000009;
 inline constexpr DWORD BS_GROUPBOX = 0x00000007;
 inline constexpr DWORD BS_FLAT = 0x00008000;
@@ -125,6 +126,11 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// Not a Windows function, but the layer's to provide as well: MessageBoxA's box with MB_OK for a
+// text whose columns are aligned by blanks (a calculation's working), always in the box that
+// scrolls both ways and in a fixed-pitch font that has the Chinese glyphs. On Windows the
+// shell's long box does it (shell/long_box.h).
+void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption);
 // Only DWLP_USER of a dialog: the value the program keeps there; the previous one is returned.
 LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value);
 LONG_PTR GetWindowLongPtrA(HWND dialog, int index);

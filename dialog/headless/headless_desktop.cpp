@@ -93,6 +93,8 @@ void click(HWND dialog, int id) {
             d.checked[other] = false;
         d.checked[id] = true;
     }
+    if (is_auto_check_box(*control))
+        d.checked[id] = !d.checked[id];
     send_command(dialog, id, BN_CLICKED);
 }
 
@@ -145,14 +147,26 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
     return dialog_of(dialog).checked[id] ? BST_CHECKED : BST_UNCHECKED;
 }
 
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    const RecordedBox box{owner, text ? text : "", caption ? caption : "", type,
-                          desktop().cursor == wait_cursor()};
+namespace {
+
+void record_box(const RecordedBox& box) {
     desktop().cursor = nullptr; // the box's message loop puts the arrow back
     desktop().boxes.push_back(box);
     if (desktop().user.while_box_open)
         desktop().user.while_box_open(box);
+}
+
+} // namespace
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    record_box(
+        {owner, text ? text : "", caption ? caption : "", type, desktop().cursor == wait_cursor()});
     return IDOK;
+}
+
+void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption) {
+    record_box({owner, text ? text : "", caption ? caption : "", MB_OK,
+                desktop().cursor == wait_cursor(), true});
 }
 
 LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value) {

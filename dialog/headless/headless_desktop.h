@@ -17,7 +17,8 @@ struct RecordedBox {
     std::string text;    // GBK
     std::string caption; // GBK
     UINT type;
-    bool after_wait_cursor; // the wait cursor was up when the box was asked for
+    bool after_wait_cursor;   // the wait cursor was up when the box was asked for
+    bool fixed_pitch = false; // MessageBoxFixedPitchA's box rather than MessageBoxA's
 };
 
 // What the user does. `on_dialog_open` runs once a dialog has had WM_INITDIALOG; if the dialog
@@ -38,7 +39,8 @@ HWND open_dialog(const DialogTemplate& dialog_template, DLGPROC procedure, LPARA
 
 void type_text(HWND dialog, int id, std::string gbk_text);
 // A click as the dialog manager handles it: an enabled auto radio button becomes the only
-// checked one of its group, then the dialog gets WM_COMMAND with BN_CLICKED.
+// checked one of its group, an auto check box changes its state, then the dialog gets WM_COMMAND
+// with BN_CLICKED.
 void click(HWND dialog, int id);
 // Sets a button's state directly, as BM_SETCHECK would, without a notification.
 void set_checked(HWND dialog, int id, bool checked);

@@ -32,6 +32,14 @@ QFont dialog_font(std::string_view gbk_face, int points) {
     return font;
 }
 
+QFont fixed_pitch_font() {
+    QFont font(QStringLiteral("WenQuanYi Zen Hei Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(mul_div(9, 96, 72));
+    return font;
+}
+
 BaseUnits base_units(const QFont& font) {
     const QFontMetrics metrics(font);
     const int alphabet_width = metrics.horizontalAdvance(

@@ -13,6 +13,10 @@
 // face falls back to the Song font, as Windows' font linking does.
 QFont dialog_font(std::string_view gbk_face, int points);
 
+// The font of a text whose columns are aligned by blanks: every ASCII character one column and
+// every Chinese character two, at the size of the dialogs' 9-point Song font.
+QFont fixed_pitch_font();
+
 struct BaseUnits {
     int width;  // average character width, pixels
     int height; // character height, pixels

@@ -57,10 +57,12 @@ QString ok_button_text() {
     return from_gbk(message_box_ok_text(chinese_messages()));
 }
 
-MessageBoxWindow::MessageBoxWindow(QWidget* owner, const QString& text, const QString& caption)
+MessageBoxWindow::MessageBoxWindow(QWidget* owner, const QString& text, const QString& caption,
+                                   const std::optional<QFont>& text_font)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      text_view_(new TextView(text, this)), ok_button_(new QPushButton(ok_button_text(), this)) {
+      text_view_(new TextView(text, text_font.value_or(font()), this)),
+      ok_button_(new QPushButton(ok_button_text(), this)) {
     setWindowTitle(caption);
     ok_button_->setDefault(true);
     connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
@@ -121,8 +123,9 @@ void MessageBoxWindow::keyPressEvent(QKeyEvent* event) {
                                    ok_button_->text().toStdString(), "\n")));
 }
 
-void run_message_box(QWidget* owner, const QString& text, const QString& caption) {
-    MessageBoxWindow box(owner, text, caption);
+void run_message_box(QWidget* owner, const QString& text, const QString& caption,
+                     const std::optional<QFont>& text_font) {
+    MessageBoxWindow box(owner, text, caption, text_font);
     // Windows disables a box's owner and nothing else; QDialog would block every window.
     box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::NonModal);
     QEventLoop loop;

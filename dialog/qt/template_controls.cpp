@@ -4,6 +4,7 @@
 #include "edit_control.h"
 #include "gbk_qstring.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -94,6 +95,8 @@ QWidget* create_button(const DialogTemplate& dialog_template, const ControlTempl
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
         return create_push_button(control, dialog);
+    case BS_AUTOCHECKBOX:
+        return new QCheckBox(from_gbk(control.text), dialog);
     case BS_AUTORADIOBUTTON:
         return new AutoRadioButton(from_gbk(control.text), dialog_template, control.id, dialog);
     case BS_GROUPBOX:

@@ -41,12 +41,13 @@ class CharacterWidths {
 
 } // namespace
 
-TextView::TextView(const QString& text, QWidget* parent)
+TextView::TextView(const QString& text, const QFont& font, QWidget* parent)
     : QAbstractScrollArea(parent), lines_(text.split(u'\n')) {
-    const QFontMetrics metrics(font());
+    setFont(font);
+    const QFontMetrics metrics(font);
     line_height_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
-    CharacterWidths width_of(font());
+    CharacterWidths width_of(font);
     offsets_.reserve(static_cast<std::size_t>(lines_.size()));
     for (const QString& line : lines_) {
         std::vector<float> offsets(static_cast<std::size_t>(line.size()) + 1);

@@ -15,7 +15,8 @@
 
 class TextView : public QAbstractScrollArea {
   public:
-    TextView(const QString& text, QWidget* parent);
+    // The text is measured, and drawn, in `font`.
+    TextView(const QString& text, const QFont& font, QWidget* parent);
 
     QString text() const { return lines_.join(u'\n'); }
     qsizetype line_count() const { return lines_.size(); }

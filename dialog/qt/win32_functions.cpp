@@ -1,4 +1,5 @@
 // The Windows dialog functions the calculators call, on top of Qt.
+#include "dialog_font.h"
 #include "dialog_rules.h"
 #include "gbk_qstring.h"
 #include "message_box.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -21,6 +23,11 @@ HCURSOR wait_cursor() {
 QWidget* dialog_control(HWND dialog, int id) {
     TemplateDialog* d = TemplateDialog::from_handle(dialog);
     return d != nullptr ? d->control(id) : nullptr;
+}
+
+void run_gbk_box(HWND owner, LPCSTR text, LPCSTR caption, const std::optional<QFont>& text_font) {
+    run_message_box(TemplateDialog::from_handle(owner), from_gbk(text != nullptr ? text : ""),
+                    from_gbk(caption != nullptr ? caption : ""), text_font);
 }
 
 } // namespace
@@ -59,9 +66,12 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 
 // Every box has one OK button (MB_OK), so the answer is always IDOK.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
-    run_message_box(TemplateDialog::from_handle(owner), from_gbk(text != nullptr ? text : ""),
-                    from_gbk(caption != nullptr ? caption : ""));
+    run_gbk_box(owner, text, caption, std::nullopt);
     return IDOK;
+}
+
+void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption) {
+    run_gbk_box(owner, text, caption, fixed_pitch_font());
 }
 
 LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value) {

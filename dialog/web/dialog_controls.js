@@ -1,4 +1,5 @@
-// A dialog's controls as elements of the page: push buttons, auto radio buttons, group boxes
+// A dialog's controls as elements of the page: push buttons, auto radio buttons, an auto check
+// box, group boxes
 // and edit boxes (edit_box.js), each with the state its style asks for. `dialog` is
 // dialog_layer.js's: its number and its controls, which a radio button's group is found among.
 var dialogControls = (() => {
@@ -53,6 +54,19 @@ var dialogControls = (() => {
     return { element: label, input };
   }
 
+  // An auto check box: a click checks or clears it, and it starts cleared.
+  function autoCheckBox(dialog, id, text) {
+    const label = document.createElement('label');
+    label.className = 'check';
+    const input = document.createElement('input');
+    input.type = 'checkbox';
+    input.addEventListener('click', () => pageEvents.post('command', dialog.number, id));
+    const span = document.createElement('span');
+    span.textContent = text;
+    label.append(input, span);
+    return { element: label, input };
+  }
+
   // Group boxes only frame and label; clicks go through to whatever lies beneath.
   function groupBox(text, flat) {
     const box = document.createElement('fieldset');
@@ -68,12 +82,13 @@ var dialogControls = (() => {
     return control.input || control.element;
   }
 
-  // `kind` is page.cpp's: push, radio, group or edit; `look` what the style asks of it. The
-  // control: { kind, id, element }, a radio button's input and group too.
+  // `kind` is page.cpp's: push, radio, check, group or edit; `look` what the style asks of it.
+  // The control: { kind, id, element }, a button's input and a radio button's group too.
   function create(dialog, id, kind, text, look) {
     let control;
     if (kind === 'push') control = { element: pushButton(dialog, id, text, look.isDefault) };
     else if (kind === 'radio') control = Object.assign({ group: look.radioGroup }, autoRadio(dialog, id, text, look));
+    else if (kind === 'check') control = autoCheckBox(dialog, id, text);
     else if (kind === 'group') control = { element: groupBox(text, look.flat) };
     else control = { element: editBox.create(id, text, look) };
     control.kind = kind;

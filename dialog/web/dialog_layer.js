@@ -84,7 +84,7 @@ var dialogLayer = (() => {
     return dialog === undefined ? undefined : dialogControls.find(dialog, id);
   }
 
-  // `kind` is page.cpp's: push, radio, group or edit; `look` what the style asks of it.
+  // `kind` is page.cpp's: push, radio, check, group or edit; `look` what the style asks of it.
   function addControl(number, id, kind, text, look) {
     const dialog = dialogs.get(number);
     const added = dialogControls.create(dialog, id, kind, text, look);
@@ -146,7 +146,7 @@ var dialogLayer = (() => {
 
   function isChecked(number, id) {
     const c = control(number, id);
-    return c !== undefined && c.kind === 'radio' && c.input.checked;
+    return c !== undefined && (c.kind === 'radio' || c.kind === 'check') && c.input.checked;
   }
 
   function showBox(number, ownerNumber, content) {

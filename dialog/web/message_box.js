@@ -24,9 +24,10 @@ var messageBox = (() => {
   }
 
   // Lines of words (the help, the warnings, a refusal) wrap where the screen is too narrow for
-  // them; lines of a matrix never do: they scroll.
-  function isProse(line) {
-    return /[^\x00-\x7f]/.test(line);
+  // them; lines of a matrix never do: they scroll. In a fixed-pitch box (a working) every line
+  // keeps its columns, so none wraps.
+  function isProse(line, fixedPitch) {
+    return !fixedPitch && /[^\x00-\x7f]/.test(line);
   }
 
   // Laying out a long text takes long: a 20 x 20 inverse of fractions has a quarter of a
@@ -34,17 +35,17 @@ var messageBox = (() => {
   // beginning of each line that the screen can show (no character is narrower than two
   // pixels), and the rest of every line follows once that frame is on screen. The rest is in
   // the text all along, hidden from layout: the box's text is always whole.
-  function fillBoxText(body, text) {
+  function fillBoxText(body, text, fixedPitch) {
     const shown = Math.ceil(innerWidth / 2);
     const lines = text.split('\n');
-    if (lines.every((line) => line.length <= shown && !isProse(line))) {
+    if (lines.every((line) => line.length <= shown && !isProse(line, fixedPitch))) {
       body.textContent = text;
       return;
     }
     let beginnings = false;
     lines.forEach((line, i) => {
       if (i > 0) body.append('\n');
-      if (isProse(line)) {
+      if (isProse(line, fixedPitch)) {
         const prose = document.createElement('span');
         prose.className = 'prose';
         prose.textContent = line;
@@ -66,7 +67,8 @@ var messageBox = (() => {
   }
 
   // `owner`: dialog_layer.js's dialog, or undefined for none; `content`: the box's text,
-  // caption and button label, and, as GBK bytes, what Ctrl+C copies.
+  // caption and button label, as GBK bytes what Ctrl+C copies, and whether the text is in a
+  // fixed-pitch font.
   function show(number, owner, content) {
     const returnFocus = document.activeElement;
     const box = document.createElement('div');
@@ -75,8 +77,8 @@ var messageBox = (() => {
     box.setAttribute('aria-label', content.caption);
     box.style.zIndex = String(++boxLayer);
     const body = document.createElement('div');
-    body.className = 'box-text';
-    fillBoxText(body, content.text);
+    body.className = content.fixedPitch ? 'box-text fixed-pitch' : 'box-text';
+    fillBoxText(body, content.text, content.fixedPitch);
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
     const ok = document.createElement('button');

@@ -78,12 +78,13 @@ EM_JS(int, page_chinese_user_interface, (), {
 // The clipboard copy is decoded only when the user copies.
 EM_JS(void, page_show_box, (int box, int owner, const char* text, int text_size,
                             const char* caption, int caption_size, const char* button,
-                            int button_size, const char* copy, int copy_size), {
+                            int button_size, const char* copy, int copy_size, int fixed_pitch), {
     dialogLayer.showBox(box, owner, {
         text: gbkCodec.fromGbk(HEAPU8.subarray(text, text + text_size)),
         caption: gbkCodec.fromGbk(HEAPU8.subarray(caption, caption + caption_size)),
         button: gbkCodec.fromGbk(HEAPU8.subarray(button, button + button_size)),
         copy: HEAPU8.slice(copy, copy + copy_size),
+        fixedPitch: fixed_pitch !== 0,
     });
 });
 
@@ -105,6 +106,8 @@ const char* control_kind(const ControlTemplate& control) {
         return nullptr;
     if (is_auto_radio_button(control))
         return "radio";
+    if (is_auto_check_box(control))
+        return "check";
     switch (control.style & BS_TYPEMASK) {
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
@@ -216,11 +219,12 @@ bool is_checked(int dialog, int id) {
     return page_is_checked(dialog, id) != 0;
 }
 
-void show_box(int box, int owner, std::string_view text, std::string_view caption) {
+void show_box(int box, int owner, std::string_view text, std::string_view caption,
+              bool fixed_pitch) {
     const std::string_view button = message_box_ok_text(page_chinese_user_interface() != 0);
     const std::string copy = message_box_clipboard_text(caption, text, button, "\n");
     page_show_box(box, owner, text.data(), size_of(text), caption.data(), size_of(caption),
-                  button.data(), size_of(button), copy.data(), size_of(copy));
+                  button.data(), size_of(button), copy.data(), size_of(copy), fixed_pitch);
 }
 
 void end_program() {

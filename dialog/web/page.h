@@ -38,7 +38,9 @@ bool is_checked(int dialog, int id);
 
 // A box with one OK button, labelled in the browser's language; `owner` is 0 for a box without an
 // owner, else the dialog it makes inert while it is open. Its dismissal comes back as an event.
-void show_box(int box, int owner, std::string_view text, std::string_view caption);
+// `fixed_pitch`: MessageBoxFixedPitchA's box, its text in a fixed-pitch font, lines never wrapped.
+void show_box(int box, int owner, std::string_view text, std::string_view caption,
+              bool fixed_pitch);
 
 void end_program();
 

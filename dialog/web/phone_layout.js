@@ -38,10 +38,10 @@ var phoneLayout = (() => {
     return found;
   }
 
-  // Consecutive controls that share rows: push buttons, or options of one radio group, within
-  // one group box. A matrix box stands alone.
+  // Consecutive controls that share rows: push buttons, check boxes, or options of one radio
+  // group, within one group box. A matrix box stands alone.
   function runKey(control, frame) {
-    if (control.kind === 'push') return `push ${frame}`;
+    if (control.kind === 'push' || control.kind === 'check') return `${control.kind} ${frame}`;
     if (control.kind === 'radio') return `radio ${control.radioGroup} ${frame}`;
     return null;
   }
@@ -63,7 +63,7 @@ var phoneLayout = (() => {
   }
 
   // `flow`: the controls in tab order, each { kind, radioGroup, rect }, `kind` page.cpp's
-  // (push, radio, edit) and `rect` its { x, y, width, height } in dialog units; `frames`: the
+  // (push, radio, check, edit) and `rect` its { x, y, width, height } in dialog units; `frames`: the
   // group boxes' rectangles; `width`: the dialog's client width in pixels. Returns the pixel
   // rectangles { left, top, width, height } of `flow` and of `frames`, in their order, and the
   // client's height. A group box frames its controls and whatever comes between them; one that

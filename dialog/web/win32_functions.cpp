@@ -163,6 +163,21 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
                           max_count);
 }
 
+namespace {
+
+// Shows the box and returns once it is dismissed.
+void run_box(HWND owner, LPCSTR text, LPCSTR caption, bool fixed_pitch) {
+    if (rehearsal::rehearsing())
+        return; // the box dropped
+    const int box = ++desktop().last_number;
+    page::show_box(box, page_number(owner), text != nullptr ? text : "",
+                   caption != nullptr ? caption : "", fixed_pitch);
+    run_message_loop([box] { return desktop().dismissed_boxes.contains(box); });
+    desktop().dismissed_boxes.erase(box);
+}
+
+} // namespace
+
 UINT IsDlgButtonChecked(HWND dialog, int id) {
     const Dialog* d = dialog_of(dialog);
     if (d != nullptr && d->rehearsed)
@@ -172,14 +187,12 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 
 // Every box has one OK button (MB_OK), so the answer is always IDOK.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
-    if (rehearsal::rehearsing())
-        return IDOK; // the box dropped
-    const int box = ++desktop().last_number;
-    page::show_box(box, page_number(owner), text != nullptr ? text : "",
-                   caption != nullptr ? caption : "");
-    run_message_loop([box] { return desktop().dismissed_boxes.contains(box); });
-    desktop().dismissed_boxes.erase(box);
+    run_box(owner, text, caption, false);
     return IDOK;
+}
+
+void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption) {
+    run_box(owner, text, caption, true);
 }
 
 LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value) {

@@ -104,7 +104,41 @@ std::wstring text_to_draw(HWND control) {
     return text;
 }
 
+// The columns a working is aligned in: the characters of its numbers one column each, a
+// Chinese character two.
+bool is_fixed_pitch(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old_font = SelectObject(dc, font);
+    const auto width = [dc](std::wstring_view text) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+        return size.cx;
+    };
+    const LONG column = width(L"0");
+    bool fixed = column > 0 && width(L"\u4E2D") == 2 * column;
+    for (const wchar_t c : std::wstring_view(L"123456789/- "))
+        fixed = fixed && width(std::wstring_view(&c, 1)) == column;
+    SelectObject(dc, old_font);
+    ReleaseDC(nullptr, dc);
+    return fixed;
+}
+
 } // namespace
+
+HFONT fixed_pitch_chinese_font(HFONT like) {
+    LOGFONTW size{};
+    if (GetObjectW(like, sizeof size, &size) == 0)
+        return nullptr;
+    std::vector<std::wstring> faces{L"NSimSun", L"\u65B0\u5B8B\u4F53"}; // 新宋体
+    faces.insert(faces.end(), chinese_faces().begin(), chinese_faces().end());
+    // A face not installed gives the font mapper's choice, which is measured like the rest.
+    for (const std::wstring& face : faces) {
+        HFONT font = font_of(face, size);
+        if (font != nullptr && is_fixed_pitch(font))
+            return font;
+    }
+    return nullptr;
+}
 
 void give_fonts_with_glyphs(HWND window) {
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;

@@ -10,3 +10,8 @@
 // box: of its text and of the full-width characters a user may type), a font of the template's
 // size from an installed Chinese font that has all of them, if there is one.
 void give_fonts_with_glyphs(HWND window);
+
+// A font of the given font's size in which every ASCII digit, '/', '-' and the blank are equally
+// wide and a Chinese character twice as wide: NSimSun (新宋体) where it is installed, else the
+// first installed Chinese font that measures so; nullptr when there is none.
+HFONT fixed_pitch_chinese_font(HFONT like);
