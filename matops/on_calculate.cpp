@@ -2,6 +2,7 @@
 
 #include "dialog_io.h"
 #include "matrix_operation_calculation.h"
+#include "show_working.h"
 
 namespace matops {
 
@@ -30,7 +31,8 @@ void on_calculate(HWND dialog) {
     const OperationChoice asks_the_buttons = [dialog](Operation operation) {
         return is_chosen(dialog, operation);
     };
-    show_result_box(dialog, calculate_matrix_operation(left_text, right_text, asks_the_buttons));
+    show_result_box(dialog, calculate_matrix_operation(left_text, right_text, asks_the_buttons,
+                                                       chosen_working(dialog)));
 }
 
 } // namespace matops

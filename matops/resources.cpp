@@ -2,6 +2,7 @@
 #include "dialog_template.h"
 #include "matops.h"
 #include "matops_texts.h"
+#include "show_working.h"
 
 namespace matops {
 
@@ -28,6 +29,8 @@ const DialogTemplate main_dialog_template{
         {ID_OP_SUBTRACT, "BUTTON", matops_texts::subtract, auto_radio, 149, 76, 30, 8},
         {ID_OP_SCALE, "BUTTON", matops_texts::scale, auto_radio, 149, 107, 32, 8},
         {ID_OP_MULTIPLY, "BUTTON", matops_texts::multiply, auto_radio, 149, 92, 29, 8},
+        // As tall as 计算 beside it and level with it, so that Tab reaches it first.
+        show_working_option(197, 163, 52, 17),
     }};
 
 } // namespace

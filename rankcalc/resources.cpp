@@ -2,6 +2,7 @@
 #include "dialog_template.h"
 #include "rankcalc.h"
 #include "rankcalc_texts.h"
+#include "show_working.h"
 
 namespace rankcalc {
 
@@ -26,6 +27,7 @@ const DialogTemplate main_dialog_template{
         {ID_RANK, "BUTTON", rankcalc_texts::rank_option, auto_radio, 206, 88, 34, 11},
         {ID_EIGENVALUES, "BUTTON", rankcalc_texts::eigenvalues_option, auto_radio | WS_DISABLED,
          206, 107, 39, 8},
+        show_working_option(201, 126, 52, 10),
     }};
 
 } // namespace

@@ -38,6 +38,11 @@ bool is_checked(HWND dialog, int id) {
 
 void show_result_box(HWND dialog, const ResultBox& box) {
     HWND owner = box.owner == BoxOwner::dialog ? dialog : nullptr;
+    // The working's matrices are aligned by blanks, which only a fixed-pitch font keeps.
+    if (box.shows_working) {
+        MessageBoxFixedPitchA(owner, box.text.c_str(), box.caption.c_str());
+        return;
+    }
 #ifdef _WIN32
     show_box_that_fits(owner, box.text.c_str(), box.caption.c_str());
 #else

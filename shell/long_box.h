@@ -23,4 +23,7 @@ const DialogTemplate& long_box_template();
 // Shows the text as MessageBoxA with MB_OK would, with the same owner, caption and button,
 // in the long box when MessageBoxA's box would not fit the screen without wrapping a line.
 void show_box_that_fits(HWND owner, const char* text, const char* caption);
+// The long box whatever the text's size, its text in a fixed-pitch font with the Chinese glyphs
+// (NSimSun where Windows has it), as the other dialog layers provide it (dialog/win32.h).
+void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption);
 #endif

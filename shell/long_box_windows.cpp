@@ -18,6 +18,7 @@ struct BoxContent {
     const char* text;        // GBK, as MessageBoxA would have shown it
     const char* caption;     // GBK
     std::wstring text_cr_lf; // UTF-16, line breaks as CR LF, as an edit box gives them
+    bool fixed_pitch = false;
 };
 
 std::wstring with_cr_lf(const std::wstring& text) {
@@ -147,6 +148,15 @@ void size_to_text(HWND box) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The working's columns line up only in a fixed-pitch font; where there is none the view keeps
+// the box's font, its text still whole.
+void use_fixed_pitch_font(HWND view) {
+    HFONT font =
+        fixed_pitch_chinese_font(reinterpret_cast<HFONT>(SendMessageW(view, WM_GETFONT, 0, 0)));
+    if (font != nullptr)
+        SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
 INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG: {
@@ -159,6 +169,8 @@ INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lpa
                               reinterpret_cast<DWORD_PTR>(content));
         // Before it is sized: the text's size is measured in the font it draws in.
         give_fonts_with_glyphs(box);
+        if (content->fixed_pitch)
+            use_fixed_pitch_font(GetDlgItem(box, ID_LONG_BOX_TEXT));
         size_to_text(box);
         lay_out(box);
         SetFocus(GetDlgItem(box, IDOK));
@@ -176,6 +188,12 @@ INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lpa
     }
 }
 
+void run_long_box(HWND owner, const BoxContent& content) {
+    register_text_view(text_view_class().c_str());
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_LONG_BOX), owner, long_box_proc,
+                    reinterpret_cast<LPARAM>(&content));
+}
+
 } // namespace
 
 void show_box_that_fits(HWND owner, const char* text, const char* caption) {
@@ -184,7 +202,9 @@ void show_box_that_fits(HWND owner, const char* text, const char* caption) {
         MessageBoxA(owner, text, caption, MB_OK);
         return;
     }
-    register_text_view(text_view_class().c_str());
-    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_LONG_BOX), owner, long_box_proc,
-                    reinterpret_cast<LPARAM>(&content));
+    run_long_box(owner, content);
+}
+
+void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption) {
+    run_long_box(owner, {text, caption, with_cr_lf(gbk_to_utf16(text)), true});
 }

@@ -23,6 +23,7 @@ constexpr DWORD flat_group = group | BS_FLAT;
 constexpr DWORD edit = shown | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE |
                        ES_AUTOHSCROLL | ES_WANTRETURN;
 constexpr DWORD radio = shown | BS_AUTORADIOBUTTON; // one group, no tab stop
+constexpr DWORD check_box = shown | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD main_frame =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
 
@@ -83,8 +84,9 @@ const ProgramDialog program_dialogs[] = {
           {1004, "EDIT", "", edit | ES_AUTOVSCROLL, 16, 17, 122, 102},
           {-1, "BUTTON", "输入行列式", group, 8, 7, 138, 119},
           {1002, "BUTTON", "使用说明", default_button, 158, 103, 36, 12},
+          {1020, "BUTTON", "显示步骤", check_box, 152, 70, 50, 10},
       }},
-     {1004, 1000, 1002}},
+     {1004, 1000, 1020, 1002}},
     {"invcalc",
      invcalc::program,
      {101,
@@ -100,8 +102,9 @@ const ProgramDialog program_dialogs[] = {
           {-1, "BUTTON", "输入原矩阵", group, 17, 14, 134, 129},
           {1004, "EDIT", "", edit, 22, 26, 124, 112},
           {1005, "BUTTON", "使用说明", button, 166, 111, 43, 14},
+          {1020, "BUTTON", "显示步骤", check_box, 162, 77, 56, 11},
       }},
-     {1004, 1000, 1005}},
+     {1004, 1000, 1020, 1005}},
     // No minimise box.
     {"matops",
      matops::program,
@@ -123,8 +126,9 @@ const ProgramDialog program_dialogs[] = {
           {1008, "BUTTON", "减法", radio, 149, 76, 30, 8},
           {1009, "BUTTON", "数乘", radio, 149, 107, 32, 8},
           {1011, "BUTTON", "乘法", radio, 149, 92, 29, 8},
+          {1020, "BUTTON", "显示步骤", check_box, 197, 163, 52, 17},
       }},
-     {1006, 1007, 1008, 1011, 1009, 1004, 1000}},
+     {1006, 1007, 1008, 1011, 1009, 1004, 1020, 1000}},
     {"rankcalc",
      rankcalc::program,
      {101,
@@ -141,8 +145,9 @@ const ProgramDialog program_dialogs[] = {
           {1004, "EDIT", "", edit, 23, 22, 137, 119},
           {1005, "BUTTON", "秩", radio, 206, 88, 34, 11},
           {1006, "BUTTON", "特征值", radio | WS_DISABLED, 206, 107, 39, 8},
+          {1020, "BUTTON", "显示步骤", check_box, 201, 126, 52, 10},
       }},
-     {1004, 1000, 1005, 1006}},
+     {1004, 1000, 1005, 1006, 1020}},
     // matops' boxes, A (ID_MATRIX_EDIT) on the left; the help button beside 计算.
     {"solvecalc",
      solvecalc::program,
