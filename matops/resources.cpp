@@ -29,8 +29,9 @@ const DialogTemplate main_dialog_template{
         {ID_OP_SUBTRACT, "BUTTON", matops_texts::subtract, auto_radio, 149, 76, 30, 8},
         {ID_OP_SCALE, "BUTTON", matops_texts::scale, auto_radio, 149, 107, 32, 8},
         {ID_OP_MULTIPLY, "BUTTON", matops_texts::multiply, auto_radio, 149, 92, 29, 8},
-        // As tall as 计算 beside it and level with it, so that Tab reaches it first.
-        show_working_option(197, 163, 52, 17),
+        // Level with the middle of 计算 beside it, and after it in tab order, so that Tab from the
+        // right matrix still reaches 计算 first.
+        show_working_option(197, 167, 52, 10),
     }};
 
 } // namespace

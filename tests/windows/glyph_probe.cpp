@@ -3,8 +3,9 @@
 // ask the font in use for its glyphs. Sent the registered message below, a window answers, by
 // WM_COPYDATA to the window named in its wParam, with one line for each of its child windows:
 // the class, the face of the font in use, the text and the characters of the text that the font
-// has no glyph for (GetGlyphIndicesW with GGI_MARK_NONEXISTING_GLYPHS), in UTF-16, the
-// fields parted by tabs and line breaks and tabs of a text written as \r, \n and \t.
+// has no glyph for (GetGlyphIndicesW with GGI_MARK_NONEXISTING_GLYPHS), then the widths in
+// pixels that the font gives the characters of pitch_characters, in UTF-16, the fields parted
+// by tabs and line breaks and tabs of a text written as \r, \n and \t.
 #include <windows.h>
 
 #include <string>
@@ -35,7 +36,20 @@ HFONT font_in_use(HWND window) {
     return font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
-// The class, the font's face, the text and the characters it lacks, for one window.
+// What a working's columns are made of: digits, '/', '-', the blank, a Chinese character.
+constexpr wchar_t pitch_characters[] = L"01/- \u4E2D";
+
+std::wstring widths(HDC dc) {
+    std::wstring list;
+    for (const wchar_t* c = pitch_characters; *c != L'\0'; ++c) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, c, 1, &size);
+        list += (list.empty() ? L"" : L" ") + std::to_wstring(size.cx);
+    }
+    return list;
+}
+
+// The class, the font's face, the text, the characters it lacks and the widths, for one window.
 std::wstring glyph_report(HWND window) {
     wchar_t window_class[64] = L"";
     GetClassNameW(window, window_class, 64);
@@ -56,10 +70,11 @@ std::wstring glyph_report(HWND window) {
         if (drawn && glyphs[i] == 0xFFFF && missing.find(text[i]) == std::wstring::npos)
             missing += text[i];
     }
+    const std::wstring pitch = widths(dc);
     SelectObject(dc, old_font);
     ReleaseDC(window, dc);
     return std::wstring(window_class) + L'\t' + face + L'\t' + escaped(text) + L'\t' + missing +
-           L'\n';
+           L'\t' + pitch + L'\n';
 }
 
 BOOL CALLBACK add_report(HWND child, LPARAM report) {

@@ -259,6 +259,37 @@ check_box=check_long_box_copy try_program invcalc '逆矩阵计算器v1.0' 231 1
   "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "type $matrix" "key Tab space"
 mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 
+# 显示步骤, reached with Tab and checked with Space, gives the long box with the working before
+# the result, as fracmat --steps prints it, its text drawn in a fixed-pitch font (the digits,
+# '/', '-' and the blank as wide, a Chinese character twice as wide), as window_texts.exe
+# measures it inside the program.
+check_fixed_pitch() { # box, its text
+  local report status=0
+  report=$(step 60 tests/windows/wine-run.sh "$window_texts" fixed-pitch | tr -d '\r') || status=$?
+  # shellcheck disable=SC2001 # every line
+  sed 's/^/  /' <<<"$report"
+  return "$status"
+}
+with_cr_lf() { sed 's/$/\r/'; }
+try_working() {
+  local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
+  local rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
+  mkdir -p "$shots/working"
+  shots=$shots/working check_box=check_fixed_pitch try_program detcalc '分数列式计算器v1.1' \
+    205 135 "$("$fracmat" det --steps <<<"$matrix" | with_cr_lf)" \
+    "type $matrix" "key Tab Tab space shift+Tab space"
+  shots=$shots/working check_box=check_fixed_pitch try_program invcalc '逆矩阵计算器v1.0' \
+    231 158 "$("$fracmat" inv --steps <<<"$matrix" | with_cr_lf)" \
+    "type $matrix" "key Tab Tab space shift+Tab space"
+  shots=$shots/working check_box=check_fixed_pitch try_program matops '矩阵基本运算器v1.0' \
+    328 192 "$("$fracmat" mul --steps <(printf '%s' "$left") <(printf '%s' "$right") | with_cr_lf)" \
+    "type $left" "key Tab Down Down Tab" "type $right" "key Tab Tab space shift+Tab space"
+  shots=$shots/working check_box=check_fixed_pitch try_program rankcalc '矩阵求秩v1.0' \
+    276 161 "$("$fracmat" rank --steps <<<"$rank_matrix" | with_cr_lf)" \
+    "type $rank_matrix" "key Tab Tab space Tab space shift+Tab shift+Tab space"
+}
+try_working
+
 # fracmat.exe from the zip, under a system language whose code page is not 936. Redirected,
 # its output, messages and exit status are byte for byte those of the Linux build's fracmat on
 # the same files (UTF-8, UTF-16, GBK, a Chinese file name, standard input, a note, a refusal,
@@ -515,23 +546,23 @@ try_texts_in_locale() { # locale, as LC_ALL names it; "glyphs" to check what is 
   local warning='输入完最后一行后请不要换行，否则会计算错误!!' all='key ctrl+Home ctrl+shift+End'
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
   local full_width=$'１ ２\n３ ４' rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
-  # The controls come in tab order, the group boxes no key reaches last.
-  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'\t计算\t使用说明\t输入行列式' \
+  # The controls come in tab order, the group boxes no key reaches last; 显示步骤 among them.
+  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'\t计算\t显示步骤\t使用说明\t输入行列式' \
     Error 分母不能为0 "$("$fracmat" det <<<"$full_width")" \
     "type 1/0" "key ctrl+Return" "then" "$all" "paste $full_width" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
-  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'\t计算\t使用说明\t输入原矩阵' \
+  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'\t计算\t显示步骤\t使用说明\t输入原矩阵' \
     'False !' '该矩阵的值为0,不存在逆矩阵!' "$("$fracmat" inv <<<"$matrix")" \
     "type "$'1 2\n2 4' "key ctrl+Return" "then" "$all" "type $matrix" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   try_texts matops 328 192 "$warning" 矩阵基本运算器v1.0 \
-    $'\t加法\t减法\t乘法\t数乘\t\t计算\t矩阵2\t矩阵1' Error 请选择计算方式 \
+    $'\t加法\t减法\t乘法\t数乘\t\t计算\t显示步骤\t矩阵2\t矩阵1' Error 请选择计算方式 \
     "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
     "type $left" "key Tab Tab" "type $right" "key ctrl+Return" \
     "then" "click 149 92 29 8" "click 25 36 110 105" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   try_texts rankcalc 276 161 '输完最后一行请不要换行，否则会计算错误!!' 矩阵求秩v1.0 \
-    $'\t计算\t秩\t特征值\t输入矩阵' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
+    $'\t计算\t秩\t特征值\t显示步骤\t输入矩阵' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
     "type $rank_matrix" "key ctrl+Return" \
     "then" "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))

@@ -13,6 +13,10 @@
 // waits until the program in front has done what came before (a paste), presses Ctrl+Enter
 // likewise and prints how long the result box took to show; fails when it took longer than
 // SECONDS.
+//   window_texts.exe fixed-pitch
+// checks, through the same probe, that the text of every long box on screen is drawn in a
+// fixed-pitch font: the digits, '/', '-' and the blank all as wide, a Chinese character twice
+// as wide; prints each with its font and widths, and fails when one is not, or there is none.
 //   window_texts.exe glyphs
 // checks what the windows on screen draw rather than their texts: for every child window of
 // every visible top-level window of another program, whether the font it draws in has a glyph
@@ -26,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -288,9 +293,9 @@ std::vector<std::wstring> fields(const std::wstring& line) {
     return parts;
 }
 
-// Prints every control of the other programs' windows with its font; the count of controls
-// that lack a glyph.
-int check_glyphs() {
+// The probe, hooked in turn into the thread of each window asked; nullptr's library when
+// glyph_probe.dll is missing.
+Probe open_probe() {
     wchar_t path[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring library_path(path, length);
@@ -299,7 +304,7 @@ int check_glyphs() {
     Probe probe{LoadLibraryW(library_path.c_str()), nullptr, nullptr,
                 RegisterWindowMessageW(L"fracmat glyph probe")};
     if (probe.library == nullptr)
-        return std::printf("glyph_probe.dll is missing\n"), 1;
+        return probe;
     probe.hook = reinterpret_cast<HOOKPROC>(
         reinterpret_cast<void (*)()>(GetProcAddress(probe.library, "glyph_probe")));
     WNDCLASSW receiver_class{};
@@ -309,6 +314,17 @@ int check_glyphs() {
     RegisterClassW(&receiver_class);
     probe.receiver = CreateWindowW(L"glyph reports", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                    receiver_class.hInstance, nullptr);
+    return probe;
+}
+
+// The probe's report of each control of the other programs' visible windows: its class, font,
+// text, the characters it lacks and its widths, one vector of fields each, after a line with
+// the window's caption.
+template <typename Window, typename Control>
+bool probe_other_windows(Window&& on_window, Control&& on_control) {
+    const Probe probe = open_probe();
+    if (probe.library == nullptr)
+        return std::printf("glyph_probe.dll is missing\n"), false;
     std::vector<HWND> windows;
     EnumWindows(
         [](HWND window, LPARAM found) -> BOOL {
@@ -319,28 +335,79 @@ int check_glyphs() {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&windows));
-    int lacking = 0;
     for (HWND window : windows) {
-        std::printf("%s\n", utf8_text(window).c_str());
+        on_window(window);
         const std::wstring report = probe_window(probe, window);
         for (std::size_t start = 0, end; (end = report.find(L'\n', start)) != std::wstring::npos;
              start = end + 1) {
             const std::vector<std::wstring> control = fields(report.substr(start, end - start));
-            if (control.size() != 4)
-                continue;
-            const std::wstring shown =
-                control[2].substr(0, 40) + (control[2].size() > 40 ? L"..." : L"");
-            std::printf("  %s in %s: \"%s\"", escaped_utf8(control[0]).c_str(),
-                        escaped_utf8(control[1]).c_str(), escaped_utf8(shown).c_str());
+            if (control.size() == 5)
+                on_control(control);
+        }
+    }
+    DestroyWindow(probe.receiver);
+    return true;
+}
+
+void print_control(const std::vector<std::wstring>& control) {
+    const std::wstring shown = control[2].substr(0, 40) + (control[2].size() > 40 ? L"..." : L"");
+    std::printf("  %s in %s: \"%s\"", escaped_utf8(control[0]).c_str(),
+                escaped_utf8(control[1]).c_str(), escaped_utf8(shown).c_str());
+}
+
+// Prints every control of the other programs' windows with its font; the count of controls
+// that lack a glyph, -1 without the probe.
+int check_glyphs() {
+    int lacking = 0;
+    const bool probed = probe_other_windows(
+        [](HWND window) { std::printf("%s\n", utf8_text(window).c_str()); },
+        [&lacking](const std::vector<std::wstring>& control) {
+            print_control(control);
             if (!control[3].empty()) {
                 std::printf(" has no glyph for \"%s\"", escaped_utf8(control[3]).c_str());
                 ++lacking;
             }
             std::printf("\n");
-        }
+        });
+    return probed ? lacking : -1;
+}
+
+// Whether the widths the probe reports ("0 1 / - blank 中") are those of a fixed-pitch font.
+bool fixed_pitch_widths(const std::wstring& widths) {
+    std::vector<long> width;
+    for (std::size_t start = 0; start < widths.size();) {
+        std::size_t end = widths.find(L' ', start);
+        if (end == std::wstring::npos)
+            end = widths.size();
+        width.push_back(std::wcstol(widths.substr(start, end - start).c_str(), nullptr, 10));
+        start = end + 1;
     }
-    DestroyWindow(probe.receiver);
-    return lacking;
+    if (width.size() != 6 || width[0] <= 0)
+        return false;
+    return std::all_of(width.begin(), width.end() - 1, [&](long w) { return w == width[0]; }) &&
+           width.back() == 2 * width[0];
+}
+
+// Prints every long box's text view with its font and widths; fails when one is not drawn in a
+// fixed-pitch font, or when no long box is on screen.
+int check_fixed_pitch() {
+    int views = 0, proportional = 0;
+    const bool probed =
+        probe_other_windows([](HWND) {},
+                            [&](const std::vector<std::wstring>& control) {
+                                if (control[0] != L"FracmatTextView")
+                                    return;
+                                ++views;
+                                print_control(control);
+                                const bool fixed = fixed_pitch_widths(control[4]);
+                                proportional += fixed ? 0 : 1;
+                                std::printf(" widths of 0 1 / - blank \u4E2D: %s, %s\n",
+                                            escaped_utf8(control[4]).c_str(),
+                                            fixed ? "fixed pitch" : "not fixed pitch");
+                            });
+    if (views == 0)
+        std::printf("no long box on screen\n");
+    return probed && views > 0 && proportional == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -356,6 +423,8 @@ int main(int argc, char** argv) {
         return time_press(std::atof(argv[2]));
     if (argc == 2 && std::string(argv[1]) == "glyphs")
         return check_glyphs() == 0 ? 0 : 1;
+    if (argc == 2 && std::string(argv[1]) == "fixed-pitch")
+        return check_fixed_pitch();
     EnumWindows(print_window, 0);
     return 0;
 }
