@@ -32,8 +32,10 @@ QFont dialog_font(std::string_view gbk_face, int points) {
     return font;
 }
 
+// The Song font is fixed-pitch itself, as NSimSun is: every ASCII character is half as wide as a
+// Chinese one.
 QFont fixed_pitch_font() {
-    QFont font(QStringLiteral("WenQuanYi Zen Hei Mono"));
+    QFont font(song_family);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(mul_div(9, 96, 72));

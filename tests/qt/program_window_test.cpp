@@ -10,10 +10,13 @@
 #include "rankcalc.h"
 #include "scripted_user.h"
 #include "shell.h"
+#include "show_working.h"
 #include "solvecalc.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -68,6 +71,66 @@ class ProgramWindowTest : public QObject {
         QVERIFY(dialog_seen);
         QCOMPARE(user.boxes().front().caption, QStringLiteral("使用说明"));
         QCOMPARE(user.boxes().front().owner, nullptr);
+    }
+
+    void the_working_option_shows_the_working_in_a_fixed_pitch_box_data() {
+        QTest::addColumn<const Program*>("program");
+        QTest::addColumn<int>("option"); // a radio button the calculation needs, or 0
+        QTest::newRow("detcalc") << &detcalc::program << 0;
+        QTest::newRow("invcalc") << &invcalc::program << 0;
+        QTest::newRow("matops") << &matops::program << matops::ID_OP_MULTIPLY;
+        QTest::newRow("rankcalc") << &rankcalc::program << rankcalc::ID_RANK;
+    }
+
+    // 显示步骤 starts unchecked; a click checks it, and the next press shows the working, a
+    // blank line, then the box of the press before, in a font whose digits, '/', '-' and blank
+    // are equally wide and a Chinese character twice as wide. A second click clears it again.
+    void the_working_option_shows_the_working_in_a_fixed_pitch_box() {
+        QFETCH(const Program*, program);
+        QFETCH(int, option);
+        ScriptedUser user;
+        std::vector<QFont> box_fonts;
+        user.while_box_open = [&](MessageBoxWindow& box) {
+            box_fonts.push_back(box.text_view()->font());
+        };
+        user.on_dialog = [&](TemplateDialog& dialog) {
+            auto* check_box = qobject_cast<QCheckBox*>(dialog.control(ID_SHOW_WORKING));
+            QVERIFY(check_box != nullptr);
+            QCOMPARE(check_box->text(), QStringLiteral("显示步骤"));
+            QVERIFY(!check_box->isChecked());
+            for (const ControlTemplate& c : program->main_dialog.controls)
+                if (std::strcmp(c.window_class, "EDIT") == 0)
+                    qobject_cast<QPlainTextEdit*>(dialog.control(c.id))
+                        ->setPlainText(QStringLiteral("1 2\n3 4"));
+            if (option != 0)
+                click_through_window(dialog, option);
+            click_through_window(dialog, ID_CALCULATE);
+            click_through_window(dialog, ID_SHOW_WORKING);
+            QCOMPARE(IsDlgButtonChecked(dialog.handle(), ID_SHOW_WORKING), BST_CHECKED);
+            click_through_window(dialog, ID_CALCULATE);
+            click_through_window(dialog, ID_SHOW_WORKING);
+            QCOMPARE(IsDlgButtonChecked(dialog.handle(), ID_SHOW_WORKING), BST_UNCHECKED);
+            click_through_window(dialog, ID_CALCULATE);
+        };
+        QCOMPARE(run_calculator(nullptr, *program), 0);
+        QCOMPARE(user.boxes().size(), std::size_t{4}); // the warning, then three presses
+        const QString plain = user.boxes()[1].text, working = user.boxes()[2].text;
+        QVERIFY(working.size() > plain.size() + 2);
+        QVERIFY(working.endsWith(QStringLiteral("\n\n") + plain));
+        QCOMPARE(user.boxes()[3].text, plain);
+        const QFontMetricsF metrics(box_fonts[2]);
+        const qreal column = metrics.horizontalAdvance(u'0');
+        for (const QChar c : QStringLiteral("123456789/- "))
+            QCOMPARE(metrics.horizontalAdvance(c), column);
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("中")), 2 * column);
+        // The working is aligned in GBK bytes: each line is as wide as its bytes are many. Only
+        // the lines of operations hold × and ÷, which take two bytes but one column; no column
+        // is aligned after them.
+        for (const QString& line : working.split(u'\n'))
+            if (!line.contains(u'×') && !line.contains(u'÷'))
+                QCOMPARE(metrics.horizontalAdvance(line),
+                         column * static_cast<qreal>(gbk(line.toStdString()).size()));
+        QVERIFY(box_fonts[1] != box_fonts[2]); // without the working, the box as it was
     }
 
     // A student checks an inverse: Ctrl+C in invcalc's result box, Ctrl+V into detcalc. The
