@@ -270,7 +270,7 @@ check_fixed_pitch() { # box, its text
   sed 's/^/  /' <<<"$report"
   return "$status"
 }
-with_cr_lf() { sed 's/$/\r/'; }
+with_cr_lf() { sed '$!s/$/\r/'; } # the long box's line breaks, none after the last line
 try_working() {
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
   local rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
