@@ -25,7 +25,7 @@ const DialogTemplate main_dialog_template{
         {-1, "BUTTON", detcalc_texts::matrix_group, group_box, 8, 7, 138, 119},
         {ID_HELP_BUTTON, "BUTTON", detcalc_texts::help_button, default_push_button, 158, 103, 36,
          12},
-        show_working_option(152, 70, 50, 10),
+        show_working_option(152, 120, 50, 10),
     }};
 
 } // namespace

@@ -24,7 +24,7 @@ const DialogTemplate main_dialog_template{
         {-1, "BUTTON", invcalc_texts::matrix_group, group_box, 17, 14, 134, 129},
         {ID_MATRIX_EDIT, "EDIT", "", matrix_edit, 22, 26, 124, 112},
         {ID_HELP_BUTTON, "BUTTON", invcalc_texts::help_button, push_button, 166, 111, 43, 14},
-        show_working_option(162, 77, 56, 11),
+        show_working_option(162, 130, 56, 11),
     }};
 
 } // namespace

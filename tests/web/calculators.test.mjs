@@ -78,10 +78,10 @@ const dialogIsInert = (page) => page.$eval('.dialog', (d) => d.inert);
 
 describe('start-up and dialog', () => {
   const programs = [
-    { program: 'detcalc', caption: '分数列式计算器v1.1', warning, texts: ['输入行列式', '计算', '使用说明'] },
-    { program: 'invcalc', caption: '逆矩阵计算器v1.0', warning, texts: ['输入原矩阵', '计算', '使用说明'] },
-    { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['矩阵2', '矩阵1', '加法', '减法', '乘法', '数乘', '计算'] },
-    { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['输入矩阵', '计算', '秩', '特征值'] },
+    { program: 'detcalc', caption: '分数列式计算器v1.1', warning, texts: ['输入行列式', '计算', '使用说明', '显示步骤'] },
+    { program: 'invcalc', caption: '逆矩阵计算器v1.0', warning, texts: ['输入原矩阵', '计算', '使用说明', '显示步骤'] },
+    { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['矩阵2', '矩阵1', '加法', '减法', '乘法', '数乘', '计算', '显示步骤'] },
+    { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['输入矩阵', '计算', '秩', '特征值', '显示步骤'] },
     { program: 'solvecalc', caption: '线性方程组求解器v1.0', warning, texts: ['系数矩阵', '常数项', '使用说明', '计算'] },
   ];
   for (const { program, caption, warning: text, texts } of programs) {

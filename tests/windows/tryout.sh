@@ -277,10 +277,10 @@ try_working() {
   mkdir -p "$shots/working"
   shots=$shots/working check_box=check_fixed_pitch try_program detcalc '分数列式计算器v1.1' \
     205 135 "$("$fracmat" det --steps <<<"$matrix" | with_cr_lf)" \
-    "type $matrix" "key Tab Tab space shift+Tab space"
+    "type $matrix" "key Tab Tab Tab space shift+Tab shift+Tab space"
   shots=$shots/working check_box=check_fixed_pitch try_program invcalc '逆矩阵计算器v1.0' \
     231 158 "$("$fracmat" inv --steps <<<"$matrix" | with_cr_lf)" \
-    "type $matrix" "key Tab Tab space shift+Tab space"
+    "type $matrix" "key Tab Tab Tab space shift+Tab shift+Tab space"
   shots=$shots/working check_box=check_fixed_pitch try_program matops '矩阵基本运算器v1.0' \
     328 192 "$("$fracmat" mul --steps <(printf '%s' "$left") <(printf '%s' "$right") | with_cr_lf)" \
     "type $left" "key Tab Down Down Tab" "type $right" "key Tab Tab space shift+Tab space"
@@ -547,11 +547,11 @@ try_texts_in_locale() { # locale, as LC_ALL names it; "glyphs" to check what is 
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
   local full_width=$'１ ２\n３ ４' rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
   # The controls come in tab order, the group boxes no key reaches last; 显示步骤 among them.
-  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'\t计算\t显示步骤\t使用说明\t输入行列式' \
+  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'\t计算\t使用说明\t显示步骤\t输入行列式' \
     Error 分母不能为0 "$("$fracmat" det <<<"$full_width")" \
     "type 1/0" "key ctrl+Return" "then" "$all" "paste $full_width" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
-  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'\t计算\t显示步骤\t使用说明\t输入原矩阵' \
+  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'\t计算\t使用说明\t显示步骤\t输入原矩阵' \
     'False !' '该矩阵的值为0,不存在逆矩阵!' "$("$fracmat" inv <<<"$matrix")" \
     "type "$'1 2\n2 4' "key ctrl+Return" "then" "$all" "type $matrix" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
