@@ -16,18 +16,19 @@ import {
 const fracmatPath = process.env.FRACMAT || fileURLToPath(new URL('../../build/release/bin/fracmat', import.meta.url));
 const scratch = mkdtempSync(join(tmpdir(), 'fracmat-web-'));
 
-// What fracmat prints for the matrices: the box's text, with a line feed at its end; a refusal
+// What fracmat prints for the matrices (the command may carry options): the box's text, with a line feed at its end; a refusal
 // goes to standard error after the program's name, on the last line (notes may come before
 // it). Its matrix files are GBK, as the edit boxes' texts are.
 function fracmat(command, ...matrices) {
+  const [name, ...options] = command.split(' ');
   const files = matrices.map((text, i) => {
-    const file = join(scratch, `${command}-${i}.txt`);
+    const file = join(scratch, `${name}-${i}.txt`);
     writeFileSync(file, execFileSync('iconv', ['-f', 'UTF-8', '-t', 'GBK'], { input: text }));
     return file;
   });
   let output;
   try {
-    output = execFileSync(fracmatPath, [command, ...files], { encoding: 'utf8', stdio: 'pipe' });
+    output = execFileSync(fracmatPath, [name, ...options, ...files], { encoding: 'utf8', stdio: 'pipe' });
   } catch (refused) {
     output = refused.stderr.match(/^fracmat: (.*\n)$/m)[1];
   }
@@ -172,6 +173,53 @@ describe('results byte for byte as fracmat gives them', () => {
     assert.equal(printed((await press(page)).text), fracmat('det', text));
     await page.close();
   });
+});
+
+describe('显示步骤 shows the working in a fixed-pitch box', () => {
+  const ID_SHOW_WORKING = 1020;
+  const cases = [
+    { program: 'detcalc', command: 'det', matrices: ['1/2 2 0\n3 -4 1\n2 1/3 5'] },
+    { program: 'invcalc', command: 'inv', matrices: ['2 1\n-3/4 5'] },
+    { program: 'rankcalc', command: 'rank', radio: 1005, matrices: ['1 2 3\n2 4 6\n1/3 0 -1'] },
+    { program: 'matops', command: 'mul', radio: 1011, matrices: ['1 2\n3 4', '1/2 0\n0 -1'] },
+  ];
+  // In the font the box's text is drawn in: the widths of 0 1 / - blank 中, and of each line of
+  // the working that holds no × or ÷ (two bytes of GBK, one column) over its GBK bytes.
+  const measure = (page) => page.$eval('.box-text', (t) => {
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = getComputedStyle(t).font;
+    const width = (text) => context.measureText(text).width;
+    const bytes = (line) => [...line].reduce((n, c) => n + (c.codePointAt(0) < 0x80 ? 1 : 2), 0);
+    return {
+      characters: ['0', '1', '/', '-', ' ', '中'].map(width),
+      perByte: t.textContent.split('\n').filter((line) => line !== '' && !/[×÷]/.test(line))
+        .map((line) => width(line) / bytes(line)),
+    };
+  });
+  for (const { program, command, radio, matrices } of cases) {
+    test(`${program}: unchecked at first; checked, ${command} --steps; cleared, as before`, async () => {
+      const page = await calculator(program);
+      const option = `${control(page, ID_SHOW_WORKING)} input[type=checkbox]`;
+      assert.equal(await page.$eval(control(page, ID_SHOW_WORKING), (c) => c.textContent), '显示步骤');
+      assert.equal(await page.$eval(option, (c) => c.checked), false);
+      const edits = matrices.length === 2 ? [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] : [ID_MATRIX_EDIT];
+      for (const [i, id] of edits.entries()) await setEditText(page, id, matrices[i]);
+      if (radio !== undefined) await page.click(control(page, radio));
+      await page.click(option);
+      assert.equal(await page.$eval(option, (c) => c.checked), true);
+      const box = await press(page);
+      assert.equal(printed(box.text), fracmat(`${command} --steps`, ...matrices));
+      const { characters, perByte } = await measure(page);
+      const column = characters[0];
+      assert.deepEqual(characters, [column, column, column, column, column, 2 * column]);
+      assert.deepEqual(perByte, perByte.map(() => column));
+      await dismissBox(page);
+      await page.click(option);
+      assert.equal(printed((await press(page)).text), fracmat(command, ...matrices));
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
 });
 
 describe('refusals, in boxes owned by the dialog', () => {
