@@ -1,4 +1,5 @@
-// Screenshots of the pages for the README: the index, each calculator with a result, and the
+// Screenshots of the pages for the README: the index, each calculator with a result and with its
+// working, and the
 // calculators on phones' screens (360 x 740 and 390 x 844) in their phone layout, each with a
 // matrix typed and with its result, and the help box wrapped.
 //   node tests/web/screenshots.mjs [FOLDER]     (default docs/web; the pages from
@@ -35,6 +36,12 @@ for (const { program, texts, radio } of shots) {
   // The box to one side, so that the dialog shows beside it.
   await page.$eval('.box', (box) => { box.style.left = '72%'; box.style.top = '62%'; });
   await page.screenshot({ path: join(folder, `${program}-result.png`) });
+  // Again with 显示步骤 checked: the working, in its fixed-pitch font, before the result.
+  await page.click('.box .box-buttons .push');
+  await page.click('.dialog .control[data-id="1020"] input');
+  await page.click('.dialog .control[data-id="1000"]');
+  await page.waitForSelector('.box');
+  await page.screenshot({ path: join(folder, `${program}-working.png`) });
   await page.close();
 }
 
