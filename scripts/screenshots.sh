@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts each calculator that builds on a virtual X display (Xvfb, with openbox drawing the
 # captions), types a matrix, presses 计算 and saves PNG screenshots of the dialog and of the
-# result box into docs/screenshots/. Each program must end with exit code 0 when its window
+# result box, then of the box with 显示步骤 checked, into docs/screenshots/. Each program must end with exit code 0 when its window
 # is closed.
 #   scripts/screenshots.sh [build-dir]    (default build/release)
 set -euo pipefail
@@ -107,6 +107,10 @@ fill_solvecalc() {
   type_rows "$1" 249 87 "1" "2" "3"
 }
 
+# The centre of each calculator's 显示步骤 check box, in dialog units.
+declare -A working_option=([detcalc]="177 125" [invcalc]="190 135" [matops]="223 172"
+  [rankcalc]="227 131")
+
 # program, its font's base units, its caption, then in dialog units: the Calculate button, a
 # bare spot of the dialog and, for a program with one, the help button.
 shoot_calculator() {
@@ -124,6 +128,13 @@ shoot_calculator() {
   click "$dialog" "$calculate_x" "$calculate_y"
   result=$(window '^计算完毕$')
   shoot "$result" "$program-result.png"
+  dismiss "$result"
+  # The same press with 显示步骤 checked: the working before the result, in a fixed-pitch font.
+  # shellcheck disable=SC2086 # its x and y
+  click "$dialog" ${working_option[$program]}
+  click "$dialog" "$calculate_x" "$calculate_y"
+  result=$(window '^计算完毕$')
+  shoot "$result" "$program-working.png"
   dismiss "$result"
   if (($# > 8)); then
     click "$dialog" "$9" "${10}"
