@@ -129,15 +129,20 @@ void lay_out(HWND box) {
 }
 
 // Large enough for the whole text where the screen allows, centred in its work area: the text
-// with the view's border and scroll bars, the margins and the button row.
+// with the view's border and scroll bars, the margins and the button row. The border and scroll
+// bars are measured on the view, since the dialog manager draws its WS_BORDER as a sunken edge,
+// twice as wide as SM_CXBORDER, which cut off the last pixels of the widest line and the last line.
 void size_to_text(HWND box) {
     HWND view = GetDlgItem(box, ID_LONG_BOX_TEXT);
     const SIZE text = text_view_text_size(view);
     const Layout pixels = layout(box);
-    const int border = 2 * GetSystemMetrics(SM_CXBORDER);
-    RECT wanted{0, 0, text.cx + border + GetSystemMetrics(SM_CXVSCROLL) + 2 * pixels.margin,
-                text.cy + border + GetSystemMetrics(SM_CYHSCROLL) + 3 * pixels.margin +
-                    pixels.button_height};
+    RECT outside, inside;
+    GetWindowRect(view, &outside);
+    GetClientRect(view, &inside);
+    const LONG chrome_x = outside.right - outside.left - inside.right;
+    const LONG chrome_y = outside.bottom - outside.top - inside.bottom;
+    RECT wanted{0, 0, text.cx + chrome_x + 2 * pixels.margin,
+                text.cy + chrome_y + 3 * pixels.margin + pixels.button_height};
     AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(box, GWL_EXSTYLE)));
     const RECT area = work_area(box);
