@@ -88,6 +88,20 @@ test('options share rows, filled down each column first; buttons share a row', (
   assert.deepEqual(narrow.map((r) => r.left), [12, 12, 12, 12]);
 });
 
+test('显示步骤, a check box after the buttons, is a cell of a finger\'s size of its own', () => {
+  const check = (...r) => ({ kind: 'check', rect: rect(...r) });
+  const withOption = (calculator, ...r) => ({ flow: [...calculator.flow, check(...r)], frames: calculator.frames });
+  for (const width of [302, 342, 581]) {
+    const detcalcPlaced = assertUsable(withOption(detcalc, 152, 120, 50, 10), width, [[0]]).flow;
+    const matopsPlaced = assertUsable(withOption(matops, 197, 167, 52, 10), width, [[5], [0]]).flow;
+    for (const placed of [detcalcPlaced, matopsPlaced]) {
+      const option = placed[placed.length - 1];
+      assert.equal(option.height, 44, `${width}: a cell, not a matrix box's height`);
+      assert.ok(option.top >= bottom(placed[placed.length - 2]), `${width}: below the buttons`);
+    }
+  }
+});
+
 test('a group box that holds no control stands at the end with its label alone; no controls, no rows', () => {
   const placed = layOut([edit(0, 0, 10, 10)], [rect(50, 50, 20, 20)], 342);
   assert.ok(placed.frames[0].top >= bottom(placed.flow[0]) && bottom(placed.frames[0]) <= placed.height);
