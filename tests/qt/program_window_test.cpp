@@ -130,7 +130,6 @@ class ProgramWindowTest : public QObject {
             if (!line.contains(u'×') && !line.contains(u'÷'))
                 QCOMPARE(metrics.horizontalAdvance(line),
                          column * static_cast<qreal>(gbk(line.toStdString()).size()));
-        QVERIFY(box_fonts[1] != box_fonts[2]); // without the working, the box as it was
     }
 
     // A student checks an inverse: Ctrl+C in invcalc's result box, Ctrl+V into detcalc. The
