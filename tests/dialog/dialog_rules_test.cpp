@@ -106,6 +106,24 @@ TEST(DialogRules, RadioButtonsGroupFromOneWsGroupToTheNext) {
     EXPECT_FALSE(is_auto_radio_button(dialog.controls[5]));
 }
 
+// An auto check box between the radio buttons of a group, in the template and on the screen,
+// is a tab stop of its own and no member of the group: the group stays one stop and the arrow
+// keys pass it by.
+TEST(DialogRules, ACheckBoxAmongRadioButtonsIsItsOwnStop) {
+    const DialogTemplate dialog = dialog_of({
+        {1, "BUTTON", "", auto_radio, 10, 10, 30, 8},
+        {2, "BUTTON", "", auto_check_box, 10, 20, 30, 8},
+        {3, "BUTTON", "", auto_radio, 10, 30, 30, 8},
+    });
+    EXPECT_TRUE(is_auto_check_box(dialog.controls[1]));
+    EXPECT_FALSE(is_auto_check_box(dialog.controls[0]));
+    EXPECT_FALSE(is_auto_radio_button(dialog.controls[1]));
+    EXPECT_EQ(radio_group(dialog, 1), (std::vector<int>{1, 3}));
+    EXPECT_EQ(radio_group(dialog, 2), (std::vector<int>{1, 3}));
+    EXPECT_EQ(next_in_radio_group(dialog, 1, false), 3);
+    EXPECT_EQ(tab_order(dialog), (std::vector<int>{1, 3, 2}));
+}
+
 // Enter sends the first default push button's id, IDOK without one.
 TEST(DialogRules, EnterSendsTheFirstDefaultButton) {
     const ControlTemplate edit{4, "EDIT", "", matrix_edit, 0, 0, 1, 1};
