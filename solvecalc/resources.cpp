@@ -1,5 +1,6 @@
 #include "control_styles.h"
 #include "dialog_template.h"
+#include "show_working.h"
 #include "solvecalc.h"
 #include "solvecalc_texts.h"
 
@@ -26,6 +27,9 @@ const DialogTemplate main_dialog_template{
         {-1, "BUTTON", solvecalc_texts::right_side_group, flat_group_box, 187, 23, 124, 124},
         {ID_RIGHT_SIDE_EDIT, "EDIT", "", matrix_edit, 195, 36, 108, 103},
         {ID_HELP_BUTTON, "BUTTON", solvecalc_texts::help_button, push_button, 203, 163, 50, 17},
+        // Under the right-hand side, above the buttons and in their column, so that Tab goes
+        // from B to it and on to 使用说明 and 计算.
+        show_working_option(195, 150, 52, 10),
     }};
 
 } // namespace

@@ -80,6 +80,7 @@ class ProgramWindowTest : public QObject {
         QTest::newRow("invcalc") << &invcalc::program << 0;
         QTest::newRow("matops") << &matops::program << matops::ID_OP_MULTIPLY;
         QTest::newRow("rankcalc") << &rankcalc::program << rankcalc::ID_RANK;
+        QTest::newRow("solvecalc") << &solvecalc::program << 0;
     }
 
     // 显示步骤 starts unchecked; a click checks it, and the next press shows the working, a

@@ -166,8 +166,9 @@ const ProgramDialog program_dialogs[] = {
           {-1, "BUTTON", "常数项", flat_group, 187, 23, 124, 124},
           {1003, "EDIT", "", edit, 195, 36, 108, 103},
           {1005, "BUTTON", "使用说明", button, 203, 163, 50, 17},
+          {1020, "BUTTON", "显示步骤", check_box, 195, 150, 52, 10},
       }},
-     {1004, 1003, 1005, 1000}},
+     {1004, 1003, 1020, 1005, 1000}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, Resources, testing::ValuesIn(program_dialogs), RowName());

@@ -8,6 +8,7 @@
 #include "rankcalc.h"
 #include "shell.h"
 #include "show_working.h"
+#include "solvecalc.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,12 @@ const Calculator calculators[] = {
          headless::click(d, rankcalc::ID_RANK);
      },
      "  1 2"},
+    {"solvecalc", solvecalc::program,
+     [](HWND d) {
+         headless::type_text(d, ID_MATRIX_EDIT, "1 2\r\n3 4");
+         headless::type_text(d, solvecalc::ID_RIGHT_SIDE_EDIT, "5\r\n6");
+     },
+     "  1 2 | 5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, ShowWorking, testing::ValuesIn(calculators), RowName());

@@ -83,7 +83,7 @@ describe('start-up and dialog', () => {
     { program: 'invcalc', caption: '逆矩阵计算器v1.0', warning, texts: ['输入原矩阵', '计算', '使用说明', '显示步骤'] },
     { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['矩阵2', '矩阵1', '加法', '减法', '乘法', '数乘', '计算', '显示步骤'] },
     { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['输入矩阵', '计算', '秩', '特征值', '显示步骤'] },
-    { program: 'solvecalc', caption: '线性方程组求解器v1.0', warning, texts: ['系数矩阵', '常数项', '使用说明', '计算'] },
+    { program: 'solvecalc', caption: '线性方程组求解器v1.0', warning, texts: ['系数矩阵', '常数项', '显示步骤', '使用说明', '计算'] },
   ];
   for (const { program, caption, warning: text, texts } of programs) {
     test(`${program}: the warning first, then the dialog with its matrix box focused, controls in reading order`, async () => {
@@ -182,6 +182,7 @@ describe('显示步骤 shows the working in a fixed-pitch box', () => {
     { program: 'invcalc', command: 'inv', matrices: ['2 1\n-3/4 5'] },
     { program: 'rankcalc', command: 'rank', radio: 1005, matrices: ['1 2 3\n2 4 6\n1/3 0 -1'] },
     { program: 'matops', command: 'mul', radio: 1011, matrices: ['1 2\n3 4', '1/2 0\n0 -1'] },
+    { program: 'solvecalc', command: 'solve', matrices: ['1 2\n3 4', '5\n6'], edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT] },
   ];
   // In the font the box's text is drawn in: the widths of 0 1 / - blank 中, and of each line of
   // the working that holds no × or ÷ (two bytes of GBK, one column) over its GBK bytes.
@@ -196,13 +197,13 @@ describe('显示步骤 shows the working in a fixed-pitch box', () => {
         .map((line) => width(line) / bytes(line)),
     };
   });
-  for (const { program, command, radio, matrices } of cases) {
+  for (const { program, command, radio, matrices, edits: editIds } of cases) {
     test(`${program}: unchecked at first; checked, ${command} --steps; cleared, as before`, async () => {
       const page = await calculator(program);
       const option = `${control(page, ID_SHOW_WORKING)} input[type=checkbox]`;
       assert.equal(await page.$eval(control(page, ID_SHOW_WORKING), (c) => c.textContent), '显示步骤');
       assert.equal(await page.$eval(option, (c) => c.checked), false);
-      const edits = matrices.length === 2 ? [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] : [ID_MATRIX_EDIT];
+      const edits = editIds ?? (matrices.length === 2 ? [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] : [ID_MATRIX_EDIT]);
       for (const [i, id] of edits.entries()) await setEditText(page, id, matrices[i]);
       if (radio !== undefined) await page.click(control(page, radio));
       await page.click(option);

@@ -249,6 +249,12 @@ matrix=$'1 2 3\n2 4 6\n1 0 1'
 try_program rankcalc '矩阵求秩v1.0' 276 161 "$("$fracmat" rank <<<"$matrix")" \
   "type $matrix" "key Tab Tab space shift+Tab space"
 
+# A system with two free unknowns: A, Tab to B, then past 显示步骤 and 使用说明 to 计算.
+system_a=$'1 1 1 1\n1 2 3 4\n2 3 4 5' system_b=$'1\n2\n3'
+try_program solvecalc '线性方程组求解器v1.0' 328 192 \
+  "$("$fracmat" solve <(printf '%s' "$system_a") <(printf '%s' "$system_b"))" \
+  "type $system_a" "key Tab" "type $system_b" "key Tab Tab Tab space"
+
 # The inverse of the 10 x 10 Hilbert matrix is too wide for MessageBoxA's box: it comes in the
 # long box, whose text has CR LF line breaks as an edit box's, which must stay on the screen.
 matrix=$(for r in $(seq 10); do
@@ -287,6 +293,9 @@ try_working() {
   shots=$shots/working check_box=check_fixed_pitch try_program rankcalc '矩阵求秩v1.0' \
     276 161 "$("$fracmat" rank --steps <<<"$rank_matrix" | with_cr_lf)" \
     "type $rank_matrix" "key Tab Tab space Tab space shift+Tab shift+Tab space"
+  shots=$shots/working check_box=check_fixed_pitch try_program solvecalc '线性方程组求解器v1.0' \
+    328 192 "$("$fracmat" solve --steps <(printf '%s' "$system_a") <(printf '%s' "$system_b") |
+      with_cr_lf)" "type $system_a" "key Tab" "type $system_b" "key Tab space Tab Tab space"
 }
 try_working
 
@@ -565,6 +574,13 @@ try_texts_in_locale() { # locale, as LC_ALL names it; "glyphs" to check what is 
     $'\t计算\t秩\t特征值\t显示步骤\t输入矩阵' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
     "type $rank_matrix" "key ctrl+Return" \
     "then" "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
+    locale_faults=$((locale_faults + 1))
+  local system_a=$'1 2\n3 4' system_b=$'5\n6'
+  try_texts solvecalc 328 192 "$warning" 线性方程组求解器v1.0 \
+    $'\t\t显示步骤\t使用说明\t计算\t系数矩阵\t常数项' Error 矩阵有误 \
+    "$("$fracmat" solve <(printf '%s' "$system_a") <(printf '%s' "$system_b"))" \
+    "key ctrl+Return" "then" "click 25 36 108 103" "type $system_a" "key Tab" \
+    "type $system_b" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
 }
 # On English Windows no font the dialogs name has Chinese glyphs unless it is a Chinese one.
