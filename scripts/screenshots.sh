@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts each calculator that builds on a virtual X display (Xvfb, with openbox drawing the
 # captions), types a matrix, presses 计算 and saves PNG screenshots of the dialog and of the
-# result box, then of the box with 显示步骤 checked, into docs/screenshots/. Each program must end with exit code 0 when its window
-# is closed.
+# result box, then of the box with 显示步骤 checked, into docs/screenshots/. Each program must
+# end with exit code 0 when its window is closed.
 #   scripts/screenshots.sh [build-dir]    (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -109,7 +109,7 @@ fill_solvecalc() {
 
 # The centre of each calculator's 显示步骤 check box, in dialog units.
 declare -A working_option=([detcalc]="177 125" [invcalc]="190 135" [matops]="223 172"
-  [rankcalc]="227 131")
+  [rankcalc]="227 131" [solvecalc]="221 155")
 
 # program, its font's base units, its caption, then in dialog units: the Calculate button, a
 # bare spot of the dialog and, for a program with one, the help button.
