@@ -2,7 +2,8 @@
 # The calculators as web pages: their GBK codec, dialog units and phone layout on their own in
 # Node.js, then the pages built with Emscripten (web/build.sh) and tried out in Debian's
 # Chromium, headless, driven by puppeteer-core; every result box is compared byte for byte with
-# what fracmat (from the release build) prints for the same matrices.
+# what fracmat (from the release build) prints for the same matrices; and fracmat's LaTeX
+# working rendered by KaTeX.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh core web
@@ -14,6 +15,7 @@ if [[ ! -x build/release/bin/fracmat ]]; then
   cmake --build build/release --target fracmat
 fi
 (cd tests/web && timeout 600 npm ci --no-audit --no-fund)
+timeout 120 node --test --test-reporter=tap tests/web/working_latex.test.mjs
 timeout 1200 node --test --test-reporter=tap tests/web/calculators.test.mjs
 
 # The core's tests (the word arithmetic on its portable paths too), the engine's agreement
