@@ -19,18 +19,28 @@ ClearedMatrix cleared_rows(const FractionMatrix& matrix, std::size_t order) {
     return clear_denominators(matrix, order, order, Clear::rows);
 }
 
-// The inverse from d times C^-1 (row-major, `width` apart) and d.
+// The inverse from d times C^-1 (row-major, `width` apart) and d. An entry is x m / d for its
+// column's multiplier m; m's common part with d is taken out once a column, and what is left of
+// m is prime to what is left of d, so each entry's gcd is only x's against the smaller rest of
+// d, before the multiplication that would lengthen x.
 SizedMatrix from_multiple(std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
                           const ClearedMatrix& cleared) {
     const std::size_t order = cleared.rows;
-    std::vector<mpz_class> multipliers(order);
-    for (std::size_t c = 0; c < order; ++c)
-        multipliers[c] = cleared.multipliers[c].value();
+    std::vector<mpz_class> multiplier_rests(order), determinant_rests(order);
+    for (std::size_t c = 0; c < order; ++c) {
+        const mpz_class multiplier = cleared.multipliers[c].value();
+        const mpz_class common = gcd(multiplier, d);
+        multiplier_rests[c] = multiplier / common;
+        determinant_rests[c] = d / common;
+    }
     SizedMatrix inverse(order, order);
     for (std::size_t r = 0; r < order; ++r)
-        for (std::size_t c = 0; c < order; ++c)
-            inverse.at(r + 1, c + 1) =
-                lowest_terms(std::move(multiple[r * width + c]) * multipliers[c], d);
+        for (std::size_t c = 0; c < order; ++c) {
+            Fraction& entry = inverse.at(r + 1, c + 1);
+            entry = lowest_terms(std::move(multiple[r * width + c]), determinant_rests[c]);
+            if (multiplier_rests[c] != 1)
+                entry.numerator *= multiplier_rests[c];
+        }
     return inverse;
 }
 

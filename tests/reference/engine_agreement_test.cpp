@@ -134,4 +134,30 @@ TEST(EngineAgreement, WhereTheBoundJustFitsOneOrTwoPrimes) {
             }
 }
 
+// Rows of (2 I plus ones down the first column) over one denominator D: each row's multiplier
+// is D, and the determinant, 3 * 2^(n-1), shares up to n - 1 factors of two with it, so the
+// inverse's entries lose part of D to the determinant and keep the rest; exchanging the first
+// two rows makes the determinant negative. D runs from a word whose product with an entry of
+// the adjugate leaves 64 bits, to a number beyond the word.
+TEST(EngineAgreement, WhereTheRowsMultipliersShareFactorsWithTheDeterminant) {
+    const mpz_class denominators[] = {2, 12, mpz_class(1) << 59, mpz_class(3) << 58,
+                                      mpz_class(1) << 100};
+    for (std::size_t order : {3u, 4u, 5u, 8u})
+        for (const mpz_class& denominator : denominators)
+            for (bool negative : {false, true}) {
+                FractionMatrix m;
+                for (std::size_t r = 1; r <= order; ++r) {
+                    const std::size_t row = negative && r <= 2 ? 3 - r : r;
+                    for (std::size_t c = 1; c <= order; ++c) {
+                        const int entry = (c == 1 ? 1 : 0) + (c == r ? 2 : 0);
+                        m.at(row, c) = Fraction{entry, denominator};
+                        reduce_fraction(m.at(row, c), Bound::denominator, SignRule::by_magnitude);
+                    }
+                }
+                SCOPED_TRACE("order " + std::to_string(order) + ":\n" +
+                             write_matrix_text(m, order, order));
+                expect_inverses_agree(m, order);
+            }
+}
+
 } // namespace
