@@ -94,6 +94,30 @@ void clear_in_numbers(const Line& line, const Targets& targets, std::size_t leng
     multiple.set(std::move(common));
 }
 
+bool is_integer_matrix(const FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
+    for (std::size_t r = 1; r <= rows; ++r)
+        for (std::size_t c = 1; c <= columns; ++c)
+            if (mpz_cmp_ui(matrix.at(r, c).denominator.get_mpz_t(), 1) != 0)
+                return false;
+    return true;
+}
+
+// An integer matrix is its numerators, each line's multiplier 1: no multiple to form and no
+// shares to multiply by.
+void copy_numerators(const FractionMatrix& matrix, ClearedMatrix& cleared) {
+    for (std::size_t r = 0; r < cleared.rows; ++r)
+        for (std::size_t c = 0; c < cleared.columns; ++c) {
+            const mpz_class& numerator = matrix.at(r + 1, c + 1).numerator;
+            Integer& target = cleared.entries[r * cleared.columns + c];
+            if (const auto word = native::small_value(numerator))
+                target.word = *word;
+            else
+                target.set(numerator);
+        }
+    for (Integer& multiplier : cleared.multipliers)
+        multiplier.word = 1;
+}
+
 // log2 of the Euclidean length of a row or column; 0 for a line of zeros, which no bound
 // needs to count. Squares of words add up in a double without overflow; long numbers are
 // scaled by the largest first.
@@ -139,18 +163,23 @@ ClearedMatrix clear_denominators(const FractionMatrix& matrix, std::size_t rows,
                                  std::size_t columns, Clear along) {
     ClearedMatrix cleared{rows, columns, std::vector<Integer>(rows * columns),
                           std::vector<Integer>(along == Clear::rows ? rows : columns), true};
-    const std::size_t length = along == Clear::rows ? columns : rows;
-    // Filled up to the line's length before each use.
-    Line line;
-    Targets targets;
-    for (std::size_t l = 0; l < cleared.multipliers.size(); ++l) {
-        for (std::size_t i = 0; i < length; ++i) {
-            const std::size_t r = along == Clear::rows ? l : i, c = along == Clear::rows ? i : l;
-            line[i] = &matrix.at(r + 1, c + 1);
-            targets[i] = &cleared.entries[r * columns + c];
+    if (is_integer_matrix(matrix, rows, columns)) {
+        copy_numerators(matrix, cleared);
+    } else {
+        const std::size_t length = along == Clear::rows ? columns : rows;
+        // Filled up to the line's length before each use.
+        Line line;
+        Targets targets;
+        for (std::size_t l = 0; l < cleared.multipliers.size(); ++l) {
+            for (std::size_t i = 0; i < length; ++i) {
+                const std::size_t r = along == Clear::rows ? l : i;
+                const std::size_t c = along == Clear::rows ? i : l;
+                line[i] = &matrix.at(r + 1, c + 1);
+                targets[i] = &cleared.entries[r * columns + c];
+            }
+            if (!clear_in_words(line, targets, length, cleared.multipliers[l]))
+                clear_in_numbers(line, targets, length, cleared.multipliers[l]);
         }
-        if (!clear_in_words(line, targets, length, cleared.multipliers[l]))
-            clear_in_numbers(line, targets, length, cleared.multipliers[l]);
     }
     for (const Integer& x : cleared.entries)
         cleared.all_words = cleared.all_words && x.is_word();

@@ -66,6 +66,11 @@ const Family all_families[] = {
          return Fraction{near_power_of_two(r), abs(near_power_of_two(r))};
      },
      13, 6},
+    {"integers next to powers of two",
+     [](Random& r, std::size_t, std::size_t) {
+         return Fraction{near_power_of_two(r), 1};
+     },
+     13, 6},
     {"Hilbert's matrix, scaled by row",
      [](Random&, std::size_t row, std::size_t column) {
          return Fraction{static_cast<long>(row % 5 + 1), static_cast<long>(row + column - 1)};
