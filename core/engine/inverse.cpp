@@ -37,7 +37,7 @@ SizedMatrix from_multiple(std::vector<mpz_class>& multiple, std::size_t width, c
     for (std::size_t r = 0; r < order; ++r)
         for (std::size_t c = 0; c < order; ++c) {
             Fraction& entry = inverse.at(r + 1, c + 1);
-            entry = lowest_terms(std::move(multiple[r * width + c]), determinant_rests[c]);
+            assign_lowest_terms(entry, std::move(multiple[r * width + c]), determinant_rests[c]);
             if (multiplier_rests[c] != 1)
                 entry.numerator *= multiplier_rests[c];
         }

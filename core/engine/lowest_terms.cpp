@@ -15,6 +15,22 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator) {
     return f;
 }
 
+void assign_lowest_terms(Fraction& f, mpz_class numerator, const mpz_class& denominator) {
+    if (numerator == 0) {
+        f.numerator = 0;
+        f.denominator = 1;
+        return;
+    }
+    const mpz_class common = gcd(numerator, denominator);
+    mpz_divexact(numerator.get_mpz_t(), numerator.get_mpz_t(), common.get_mpz_t());
+    mpz_divexact(f.denominator.get_mpz_t(), denominator.get_mpz_t(), common.get_mpz_t());
+    f.numerator.swap(numerator);
+    if (f.denominator < 0) {
+        mpz_neg(f.numerator.get_mpz_t(), f.numerator.get_mpz_t());
+        mpz_neg(f.denominator.get_mpz_t(), f.denominator.get_mpz_t());
+    }
+}
+
 namespace {
 
 // Neither member of a reduced fraction is the most negative value, so both negate safely.

@@ -13,6 +13,9 @@
 // numerator / denominator, for a non-zero denominator of either sign.
 Fraction lowest_terms(mpz_class numerator, mpz_class denominator);
 Fraction lowest_terms(native::Wide numerator, native::Wide denominator);
+// The same into a fraction whose numbers are reused, the denominator read in place: a long one
+// is not copied for each of the many entries that share it.
+void assign_lowest_terms(Fraction& f, mpz_class numerator, const mpz_class& denominator);
 // The same into a fraction whose numbers are reused: no allocation while they have room.
 void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denominator);
 // A fraction native::reduced has already put in lowest terms, its sign moved to the numerator:
