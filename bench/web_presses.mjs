@@ -3,7 +3,8 @@
 // later presses, for 20 x 20 matrices of small integers in [-9, 9] and of fractions a/b with
 // |a| <= 99, 1 <= b <= 99; and the 20 x 20 inverse of 10-digit fractions, with the time spent
 // in the WebAssembly call beside fracmat's whole run on the same matrix (from the release
-// build, when there is one).
+// build, when there is one); and the working (显示步骤) of the 20 x 20 determinant, inverse and
+// rank of 10-digit fractions, the press and its WebAssembly call beside fracmat --steps.
 //   node bench/web_presses.mjs [PRESSES]     (after web/build.sh and, once, npm ci in tests/web)
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -34,13 +35,14 @@ const ms = (time) => time.toFixed(1);
 // screen, as a user reads it: the page rehearses a press while it is idle. `calls` collects the
 // time from each click until the program hands its box to the page, that is the time in the
 // WebAssembly call.
-async function prepared(session, { program, radio, twoMatrices }, kind) {
+async function prepared(session, { program, radio, twoMatrices }, kind, working = false) {
   const page = await openCalculator(session, program);
   await new Promise((resolve) => { setTimeout(resolve, 1000); });
   await dismissWarning(page);
   await setEditText(page, 1004, randomMatrixText(20, 20, kind, 1));
   if (twoMatrices) await setEditText(page, 1006, randomMatrixText(20, 20, kind, 2));
   if (radio !== undefined) await page.click(`.dialog .control[data-id="${radio}"]`);
+  if (working) await page.click('.dialog .control[data-id="1020"] input');
   await page.evaluate(() => {
     window.calls = [];
     const button = document.querySelector('.dialog .control[data-id="1000"]');
@@ -98,29 +100,45 @@ for (const operation of operations) {
   console.log(`| ${operation.name} | ${cells.join(' | ')} |`);
 }
 
-// The 10-digit inverse: the press, and the WebAssembly call against fracmat natively.
-const inverse = operations[1];
-const page = await prepared(session, inverse, 'ten-digit fractions');
-const { times, calls } = await timedPresses(page, presses + 1);
-await page.close();
-await session.close();
-console.log('\n20 x 20 inverse of 10-digit fractions, ms');
-console.log('| | first press | later presses, median | WebAssembly call, later median | fracmat inv, native, median |\n|---|---|---|---|---|');
+// fracmat's whole run natively on the same 10-digit matrix, median of `presses`; NaN without a
+// release build.
 const fracmat = fileURLToPath(new URL('../build/release/bin/fracmat', import.meta.url));
-let native = NaN;
-if (existsSync(fracmat)) {
+function nativeRun(args) {
+  if (!existsSync(fracmat)) return NaN;
   const scratch = mkdtempSync(join(tmpdir(), 'fracmat-bench-'));
   const file = join(scratch, 'matrix.txt');
   writeFileSync(file, randomMatrixText(20, 20, 'ten-digit fractions', 1));
   const runs = [];
   for (let i = 0; i < presses; ++i) {
     const start = performance.now();
-    spawnSync(fracmat, ['inv', file], { stdio: 'ignore' });
+    spawnSync(fracmat, [...args, file], { stdio: 'ignore' });
     runs.push(performance.now() - start);
   }
   rmSync(scratch, { recursive: true, force: true });
-  native = median(runs);
+  return median(runs);
 }
+
+// The 10-digit inverse: the press, and the WebAssembly call against fracmat natively.
+const inverse = operations[1];
+const page = await prepared(session, inverse, 'ten-digit fractions');
+const { times, calls } = await timedPresses(page, presses + 1);
+await page.close();
+console.log('\n20 x 20 inverse of 10-digit fractions, ms');
+console.log('| | first press | later presses, median | WebAssembly call, later median | fracmat inv, native, median |\n|---|---|---|---|---|');
+const native = nativeRun(['inv']);
 const call = median(calls.slice(1));
 console.log(`| inverse | ${ms(times[0])} | ${ms(median(times.slice(1)))} | ${ms(call)} | ${ms(native)} |`);
 if (!Number.isNaN(native)) console.log(`WebAssembly call / native run: ${(call / native).toFixed(2)}`);
+
+// The working of the largest cases: the box holds every matrix of the elimination.
+console.log('\nwith 显示步骤, 20 x 20 of 10-digit fractions, ms, medians of the later presses');
+console.log('| | press to box on screen | WebAssembly call | fracmat --steps, native |\n|---|---|---|---|');
+const commands = { determinant: 'det', inverse: 'inv', rank: 'rank' };
+for (const operation of operations.filter((o) => o.name in commands)) {
+  const worked = await prepared(session, operation, 'ten-digit fractions', true);
+  const { times: pressed, calls: called } = await timedPresses(worked, presses + 1);
+  await worked.close();
+  const steps = nativeRun([commands[operation.name], '--steps']);
+  console.log(`| ${operation.name} | ${ms(median(pressed.slice(1)))} | ${ms(median(called.slice(1)))} | ${ms(steps)} |`);
+}
+await session.close();
