@@ -1,5 +1,9 @@
 // The analysis put together: |λE-A| by FLINT, its factors over the integers made monic, the
 // roots and the eigenspace of each factor, and P and Λ where they are rational.
+// The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
+// included after it (Emscripten's sys/types.h) would typedef again.
+#include <algorithm>
+
 #include "certified_roots.h"
 #include "eigen_analysis.h"
 #include "eigenspace.h"
@@ -7,8 +11,6 @@
 #include "quadratic_roots.h"
 
 #include <flint/fmpz_poly_factor.h>
-
-#include <algorithm>
 
 namespace eigen {
 namespace {

@@ -1,12 +1,14 @@
+// The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
+// included after it (Emscripten's sys/types.h) would typedef again.
+#include <algorithm>
+#include <string>
+
 #include "certified_roots.h"
 
 #include "flint_bridge.h"
 
 #include <acb_poly.h>
 #include <arb.h>
-
-#include <algorithm>
-#include <string>
 
 namespace eigen {
 namespace {

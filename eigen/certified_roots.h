@@ -2,12 +2,14 @@
 // written to 15 significant digits that the whole ball agrees on.
 #pragma once
 
+// The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
+// included after it (Emscripten's sys/types.h) would typedef again.
+#include <optional>
+#include <vector>
+
 #include "eigen_analysis.h"
 
 #include <flint/fmpz_poly.h>
-
-#include <optional>
-#include <vector>
 
 namespace eigen {
 

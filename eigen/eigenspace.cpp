@@ -1,8 +1,10 @@
+// The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
+// included after it (Emscripten's sys/types.h) would typedef again.
+#include <cstddef>
+
 #include "eigenspace.h"
 
 #include "flint_bridge.h"
-
-#include <cstddef>
 
 namespace eigen {
 namespace {

@@ -2,12 +2,14 @@
 // irreducible factor adjoined, its entries as polynomials in λ.
 #pragma once
 
+// The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
+// included after it (Emscripten's sys/types.h) would typedef again.
+#include <vector>
+
 #include "eigen_analysis.h"
 
 #include <flint/fmpq_mat.h>
 #include <flint/fmpq_poly.h>
-
-#include <vector>
 
 namespace eigen {
 

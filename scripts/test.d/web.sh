@@ -19,9 +19,10 @@ timeout 120 node --test --test-reporter=tap tests/web/working_latex.test.mjs
 timeout 1200 node --test --test-reporter=tap tests/web/calculators.test.mjs
 
 # The core's tests (the word arithmetic on its portable paths too), the engine's agreement
-# with the reference and the eigen libraries' test, compiled to WebAssembly in a build of their
-# own (GMP, MPFR, FLINT and Arb from the pages' build, GoogleTest from Debian's sources) and run under Node (plain: the flag emcmake would
-# add is gone from Node 20). Every test program of that build is built: one left out would
+# with the reference, the eigen libraries' test and the eigen analysis' tests, compiled to
+# WebAssembly in a build of their own (GMP, MPFR, FLINT and Arb from the pages' build,
+# GoogleTest from Debian's sources) and run under Node (plain: the flag emcmake would add is
+# gone from Node 20). Every test program of that build is built: one left out would
 # stand in CTest as a test that fails.
 export NODE_PATH=/usr/share/nodejs
 web=build/web
@@ -40,6 +41,6 @@ PKG_CONFIG_LIBDIR="$PWD/$web/gmp/lib/pkgconfig" PKG_CONFIG_PATH="" timeout 600 e
   -DCMAKE_FIND_ROOT_PATH="$PWD/$web/gmp;$PWD/$web/googletest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
 timeout 3600 cmake --build "$web/tests" --target core_tests portable_word_tests reference_tests \
-  eigen_library_tests
+  eigen_library_tests eigen_tests
 # The code page tests stay on Linux and Windows: the pages convert GBK in the browser.
 timeout 1800 ctest --test-dir "$web/tests" --output-on-failure -j 2 -E "^CodePage\\."
