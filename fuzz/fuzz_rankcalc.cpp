@@ -1,14 +1,16 @@
 // The rank calculator from edit text and options to box: the refusals in their order, and
 // otherwise the stepped form with the values of an elimination that keeps every row where it
 // was typed, the signs in the numerators and positive entries in lowest terms, the eigenvalue
-// list of its diagonal and the true rank. The first byte's bit 0 chooses the rank, bit 1 the
-// eigenvalues; the rest is the edit text.
+// list on one line (the eigen analysis' own tests check its values) and the true rank. The first
+// byte's bit 0 chooses the rank, bit 1 the eigenvalues; the rest is the edit text.
 #include "core_texts.h"
+#include "eigen_texts.h"
 #include "fuzz_checks.h"
 #include "rank_calculation.h"
 #include "rankcalc_texts.h"
 #include "shown_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -46,19 +48,20 @@ void require_stepped_form(const std::vector<ShownRow>& shown, const RationalMatr
         }
 }
 
-std::string expected_tail(const std::vector<ShownRow>& shown, const RationalMatrix& matrix,
-                          RankOptions chosen) {
-    std::string tail;
-    if (chosen.eigenvalues) {
-        tail += '\n';
-        tail += rankcalc_texts::eigenvalue_heading;
-        for (std::size_t j = 0; j < shown.size(); ++j)
-            tail += shown[j][j] + ' ';
-    }
-    if (chosen.rank)
-        tail +=
-            '\n' + std::string(rankcalc_texts::rank_line) + std::to_string(reference_rank(matrix));
-    return tail;
+// The eigenvalue list: a line feed, the heading and values that each end in a blank, with no
+// line feed of their own.
+void take_eigenvalue_list(std::string_view& shown_text) {
+    const std::string heading = "\n" + std::string(eigen_texts::eigenvalues_are);
+    require(shown_text.starts_with(heading), "eigenvalue list heading");
+    const std::size_t end = std::min(shown_text.find('\n', heading.size()), shown_text.size());
+    require(end > heading.size() && shown_text[end - 1] == ' ', "eigenvalues each end in a blank");
+    shown_text.remove_prefix(end);
+}
+
+std::string expected_rank_line(const RationalMatrix& matrix, RankOptions chosen) {
+    if (!chosen.rank)
+        return {};
+    return '\n' + std::string(rankcalc_texts::rank_line) + std::to_string(reference_rank(matrix));
 }
 
 } // namespace
@@ -89,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<ShownRow> shown = take_shown_rows(shown_text, rows, columns);
     const RationalMatrix matrix = reading.values(rows, columns);
     require_stepped_form(shown, stepped_form(matrix));
-    require(shown_text == expected_tail(shown, matrix, chosen), "eigenvalue list and rank line");
+    if (chosen.eigenvalues)
+        take_eigenvalue_list(shown_text);
+    require(shown_text == expected_rank_line(matrix, chosen), "rank line");
     return 0;
 }

@@ -1,11 +1,15 @@
 #include "rank_calculation.h"
 
 #include "core_texts.h"
+#include "eigen_calculation.h"
+#include "eigen_text.h"
 #include "elimination.h"
 #include "matrix_rank.h"
 #include "matrix_writer.h"
 #include "rank_working.h"
 #include "rankcalc_texts.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,14 +28,10 @@ void prepare_for_display(FractionMatrix& matrix, std::size_t rows, std::size_t c
                 reduce_fraction(matrix.at(r, c), Bound::numerator, SignRule::positive_only);
 }
 
-std::string eigenvalue_list(const FractionMatrix& matrix, std::size_t order) {
-    std::string list = "\n";
-    list += rankcalc_texts::eigenvalue_heading;
-    for (std::size_t j = 1; j <= order; ++j) {
-        list += fraction_text(matrix.at(j, j));
-        list += ' ';
-    }
-    return list;
+// The refusals before it leave a square matrix of order 1 to max_order with non-zero
+// denominators, which the analysis always takes.
+std::string eigenvalue_list(const std::optional<eigen::Analysis>& analysis) {
+    return analysis ? "\n" + eigen::eigenvalue_list_text(*analysis) : std::string();
 }
 
 std::string rank_line(std::size_t rank) {
@@ -55,6 +55,11 @@ ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen, Working
     if (auto refusal = refuse_zero_denominator(matrix, rows, columns))
         return *refusal;
 
+    // The eigenvalues are those of the matrix as typed: the elimination that the box shows keeps
+    // the rank but not the eigenvalues.
+    std::optional<eigen::Analysis> analysis;
+    if (chosen.eigenvalues)
+        analysis = eigen::analyse_square(matrix, columns);
     // The working starts from the matrix as typed, which the elimination overwrites.
     const Elimination steps = working == Working::hidden
                                   ? Elimination{Elimination::Kind::matrix, 0, {}}
@@ -62,7 +67,7 @@ ResultBox calculate_rank(std::string_view edit_text, RankOptions chosen, Working
     prepare_for_display(matrix, rows, columns, eliminate_matrix(matrix, rows, columns));
     std::string shown = write_matrix_text(matrix, rows, columns);
     if (chosen.eigenvalues)
-        shown += eigenvalue_list(matrix, columns);
+        shown += eigenvalue_list(analysis);
     const bool rank_needed = chosen.rank || working != Working::hidden;
     const std::size_t rank = rank_needed ? count_rank_of_stepped_form(matrix, rows, columns) : 0;
     if (chosen.rank)

@@ -25,8 +25,7 @@ const DialogTemplate main_dialog_template{
         {-1, "BUTTON", rankcalc_texts::matrix_group, group_box, 16, 11, 152, 136},
         {ID_MATRIX_EDIT, "EDIT", "", matrix_edit, 23, 22, 137, 119},
         {ID_RANK, "BUTTON", rankcalc_texts::rank_option, auto_radio, 206, 88, 34, 11},
-        {ID_EIGENVALUES, "BUTTON", rankcalc_texts::eigenvalues_option, auto_radio | WS_DISABLED,
-         206, 107, 39, 8},
+        {ID_EIGENVALUES, "BUTTON", rankcalc_texts::eigenvalues_option, auto_radio, 206, 107, 39, 8},
         show_working_option(201, 126, 52, 10),
     }};
 

@@ -78,17 +78,25 @@ struct EigenvalueCase {
     std::string shown;
 };
 
-TEST(RankCalculator, ListsTheDiagonalOfTheSteppedFormForTheEigenvalueOption) {
+// The list is of the matrix as typed, not of the stepped form shown above it, whose diagonal
+// holds other values whenever the elimination changed a row.
+TEST(RankCalculator, ListsTheTrueEigenvaluesForTheEigenvalueOption) {
     const EigenvalueCase cases[] = {
-        {"1 2\n3 4", eigenvalues_only, matrix_lines({"1 2", "0 -2"}) + "\n特征值为 1 -2 "},
-        {"2 1\n0 3", eigenvalues_only, matrix_lines({"2 1", "0 3"}) + "\n特征值为 2 3 "},
-        {"0 0\n1 2", eigenvalues_only, matrix_lines({"1 2", "0 0"}) + "\n特征值为 1 0 "},
-        {"1/2 2/4\n0 -3/6", eigenvalues_only,
-         matrix_lines({"1/2 1/2", "0 -1/2"}) + "\n特征值为 1/2 -1/2 "},
-        {"5", eigenvalues_only, matrix_lines({"5"}) + "\n特征值为 5 "},
-        {"1 2 3\n4 5 6\n7 8 10", both,
-         matrix_lines({"1 2 3", "0 -3 -6", "0 0 1"}) + "\n特征值为 1 -3 1 " + rank_line(3)},
-        {"1 1\n1 1", both, matrix_lines({"1 1", "0 0"}) + "\n特征值为 1 0 " + rank_line(1)},
+        // Rational, largest first; the stepped form's diagonal would be 1 and -1.
+        {"1 2\n2 1", eigenvalues_only, matrix_lines({"1 2", "0 -3"}) + "\n特征值为 3 -1 "},
+        // A repeated root, as often as its algebraic multiplicity, with one eigenvector only.
+        {"2 1\n0 2", eigenvalues_only, matrix_lines({"2 1", "0 2"}) + "\n特征值为 2 2 "},
+        {"0 0\n1 2", eigenvalues_only, matrix_lines({"1 2", "0 0"}) + "\n特征值为 2 0 "},
+        // A quadratic surd and a complex pair: one ± form for the two roots.
+        {"1 2\n3 4", eigenvalues_only, matrix_lines({"1 2", "0 -2"}) + "\n特征值为 (5±√33)/2 "},
+        {"0 -1\n1 0", eigenvalues_only, matrix_lines({"1 -1", "0 1"}) + "\n特征值为 ±i "},
+        // λ^3-2, irreducible: each root as certified decimals.
+        {"0 0 2\n1 0 0\n0 1 0", eigenvalues_only,
+         matrix_lines({"1 0 2", "0 1 -2", "0 0 2"}) +
+             "\n特征值为 1.25992104989487 -0.629960524947437+1.09112363597172i "
+             "-0.629960524947437-1.09112363597172i "},
+        {"-3/6", eigenvalues_only, matrix_lines({"-3/6"}) + "\n特征值为 -1/2 "},
+        {"1 1\n1 1", both, matrix_lines({"1 1", "0 0"}) + "\n特征值为 2 0 " + rank_line(1)},
     };
     RankDialog dialog;
     for (const EigenvalueCase& c : cases) {

@@ -144,7 +144,7 @@ const ProgramDialog program_dialogs[] = {
           {-1, "BUTTON", "输入矩阵", group, 16, 11, 152, 136},
           {1004, "EDIT", "", edit, 23, 22, 137, 119},
           {1005, "BUTTON", "秩", radio, 206, 88, 34, 11},
-          {1006, "BUTTON", "特征值", radio | WS_DISABLED, 206, 107, 39, 8},
+          {1006, "BUTTON", "特征值", radio, 206, 107, 39, 8},
           {1020, "BUTTON", "显示步骤", check_box, 201, 126, 52, 10},
       }},
      {1004, 1000, 1005, 1006, 1020}},

@@ -1,0 +1,22 @@
+// The eigen analysis from an edit box's text, as fracmat eig shows it and as rankcalc's
+// eigenvalue list takes it.
+#pragma once
+
+#include "eigen_analysis.h"
+#include "fraction_matrix.h"
+#include "result_box.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace eigen {
+
+// The analysis of the matrix's first order rows and columns, as the reader filled them.
+std::optional<Analysis> analyse_square(const FractionMatrix& matrix, std::size_t order);
+
+// The analysis' box text, after the refusals that detcalc makes of a matrix in the same order:
+// not square, too large, a zero denominator.
+ResultBox calculate_eigen_analysis(std::string_view edit_text);
+
+} // namespace eigen
