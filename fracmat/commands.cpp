@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "determinant_calculation.h"
+#include "eigen_calculation.h"
 #include "inverse_calculation.h"
 #include "matrix_operation_calculation.h"
 #include "rank_calculation.h"
@@ -43,6 +44,11 @@ std::span<const Command> commands() {
         {"inv", "[FILE]", "inverse of a square matrix", 1,
          [](std::span<const std::string> texts, Working working) {
              return calculate_inverse(texts[0], working);
+         }},
+        // The analysis has no working: with it asked for, the box is the same.
+        {"eig", "[FILE]", "characteristic polynomial, eigenvalues and eigenvectors", 1,
+         [](std::span<const std::string> texts, Working) {
+             return eigen::calculate_eigen_analysis(texts[0]);
          }},
         {"rank", "[--matrix] [FILE]", "eliminated matrix and rank; with --matrix the matrix alone",
          1, rank, "--matrix", eliminated_matrix},

@@ -169,11 +169,44 @@ TEST_F(Fracmat, PrintsTheWorkingBeforeTheResult) {
     }
 }
 
+// eig prints the eigen analysis' box and refuses what detcalc refuses; rank still prints the
+// rank alone, without the eigenvalues.
+TEST_F(Fracmat, EigPrintsTheEigenAnalysis) {
+    const struct {
+        const char* input;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {"2 0\n0 2\n", 0,
+         "|λE-A| = (λ-2)^2\nλ1 = λ2 = 2\n"
+         "属于 λ1 = λ2 = 2 的特征向量: k1 ξ1 + k2 ξ2, k1, k2 不全为0; ξ1 = (1, 0)^T, ξ2 = (0, "
+         "1)^T\n"
+         "可以对角化, P^-1AP = Λ\nP =\n1 0 \n0 1 \nΛ =\n2 0 \n0 2 \n",
+         ""},
+        {"0 1\n2 0\n", 0,
+         "|λE-A| = λ^2-2\nλ1,2 = ±√2\n"
+         "属于 λ1,2 = ±√2 的特征向量: k(λ, 2)^T, k≠0, λ 为 λ^2-2=0 的根\n"
+         "可以对角化 (特征值不全是有理数, 不写出 P 与 Λ)\n",
+         ""},
+        {"1 2 3\n4 5 6\n", 1, "",
+         "fracmat: standard input is 2 x 3 (rows x columns)\nfracmat: 矩阵有误\n"},
+        {"1/0\n", 1, "", "fracmat: 分母不能为0\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run("eig", c.input);
+        EXPECT_EQ(r.status, c.status) << c.input;
+        EXPECT_EQ(r.out, c.out) << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
+    }
+    EXPECT_EQ(run("rank", "0 1\n2 0\n").out, "2 1 \n0 -1 \n\n矩阵的秩为2\n");
+}
+
 TEST_F(Fracmat, HelpListsTheCommands) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("det [FILE]"), std::string::npos);
     EXPECT_NE(help.out.find("rank [--matrix] [FILE]"), std::string::npos);
+    EXPECT_NE(help.out.find("eig [FILE]"), std::string::npos);
 }
 
 // The command-line conventions scripts rely on: exit status 0 for a result, 1 for a refusal,
