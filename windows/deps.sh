@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FRACMAT_JOBS:-2}
 
 # How the prefix is built; a prefix built otherwise (as GMP alone was) is built again.
-recipe="GMP; MPFR, FLINT and Arb's eigen modules; GoogleTest"
+recipe="GMP; MPFR, FLINT and Arb's eigen modules with fmpz_factor; GoogleTest"
 [[ -f "$prefix/.complete" && "$(cat "$prefix/.complete")" == "$recipe" ]] && exit 0
 work="$prefix.work"
 rm -rf "$prefix" "$work"
