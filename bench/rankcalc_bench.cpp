@@ -1,11 +1,14 @@
 // The eliminated matrix and rank of 20 x 20 matrices, as the rank calculator computes them
 // from its text: entries from one digit to forty, dependent rows, zero pivots that need
-// repairs, and the small matrices of everyday use.
+// repairs, and the small matrices of everyday use; and the press with 特征值 chosen, whose
+// eigen analysis costs the most.
 #include "random_matrices.h"
 #include "rank_calculation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,6 +70,30 @@ void everyday(benchmark::State& state) {
             benchmark::DoNotOptimize(calculate_rank(text, RankOptions{.rank = true}));
 }
 
+void eigenvalues_of(benchmark::State& state, const std::string& text) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculate_rank(text, RankOptions{.eigenvalues = true}));
+}
+
+void eigenvalues_of_long_fractions(benchmark::State& state) {
+    eigenvalues_of(state, random_matrix_text(20, 20, EntryKind::big_fractions, seed));
+}
+
+// Two copies of one 10 x 10 block of 10-digit fractions on the diagonal: every irreducible
+// factor twice, the analysis' slowest case, its eigenspaces found over Q(λ).
+void eigenvalues_of_doubled_block(benchmark::State& state) {
+    std::istringstream block(random_matrix_text(10, 10, EntryKind::big_fractions, seed));
+    const std::string zeros = "0 0 0 0 0 0 0 0 0 0";
+    std::string upper, lower, line;
+    while (std::getline(block, line)) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        upper += line + " " + zeros + "\r\n";
+        lower += "\r\n" + zeros + " " + line;
+    }
+    eigenvalues_of(state, upper + lower.substr(2));
+}
+
 BENCHMARK(small_integers)->Unit(benchmark::kMillisecond);
 BENCHMARK(fractions)->Unit(benchmark::kMillisecond);
 BENCHMARK(rank_ten)->Unit(benchmark::kMillisecond);
@@ -74,6 +101,8 @@ BENCHMARK(long_fractions)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kM
 BENCHMARK(long_fractions_rank_ten)->Unit(benchmark::kMillisecond);
 BENCHMARK(long_fractions_mostly_zero)->Unit(benchmark::kMillisecond);
 BENCHMARK(everyday)->Unit(benchmark::kMicrosecond);
+BENCHMARK(eigenvalues_of_long_fractions)->Unit(benchmark::kMillisecond);
+BENCHMARK(eigenvalues_of_doubled_block)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
