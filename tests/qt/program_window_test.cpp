@@ -191,6 +191,26 @@ class ProgramWindowTest : public QObject {
                  QStringLiteral("R(A) = R(A|b) = 1 < n = 2, 方程组有无穷多解\n"
                                 "x = (3, 0)^T + k1(-2, 1)^T, k1 为任意常数"));
     }
+
+    // 特征值 is enabled: a click through the window chooses it, and the box ends with the
+    // eigenvalues of the matrix as typed, not the diagonal of the eliminated matrix above them.
+    void rankcalc_lists_the_eigenvalues_once_they_are_chosen() {
+        ScriptedUser user;
+        user.on_dialog = [](TemplateDialog& dialog) {
+            QVERIFY(dialog.control(rankcalc::ID_EIGENVALUES)->isEnabled());
+            click_through_window(dialog, rankcalc::ID_EIGENVALUES);
+            QCOMPARE(IsDlgButtonChecked(dialog.handle(), rankcalc::ID_EIGENVALUES), BST_CHECKED);
+            QWidget* edit = dialog.control(ID_MATRIX_EDIT);
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("1 2"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, QStringLiteral("3 4"));
+            click_through_window(dialog, ID_CALCULATE);
+        };
+        QCOMPARE(run_calculator(nullptr, rankcalc::program), 0);
+        QCOMPARE(user.boxes().size(), std::size_t{2});
+        QCOMPARE(user.boxes()[1].text, QStringLiteral("1 2 \n0 -2 \n\n特征值为 (5±√33)/2 "));
+    }
 };
 
 QTEST_MAIN(ProgramWindowTest)
