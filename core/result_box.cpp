@@ -40,3 +40,12 @@ std::optional<ResultBox> refuse_zero_denominator(const FractionMatrix& matrix, s
         return refusal_box(core_texts::zero_denominator);
     return std::nullopt;
 }
+
+std::optional<ResultBox> refuse_unless_square(std::string_view working_text,
+                                              const MatrixReading& reading) {
+    if (auto refusal = refuse_not_square(working_text, reading))
+        return refusal;
+    if (auto refusal = refuse_oversized(reading))
+        return refusal;
+    return refuse_zero_denominator(reading.matrix, reading.rows, reading.rows);
+}

@@ -38,3 +38,7 @@ std::optional<ResultBox> refuse_oversized(const MatrixReading& reading, std::siz
 // A zero denominator among the entries a calculation uses.
 std::optional<ResultBox> refuse_zero_denominator(const FractionMatrix& matrix, std::size_t rows,
                                                  std::size_t columns);
+// The three above in the order the calculations of one square matrix make them: not square,
+// too large, a zero denominator. What is left is of order reading.rows, 1 to max_order.
+std::optional<ResultBox> refuse_unless_square(std::string_view working_text,
+                                              const MatrixReading& reading);

@@ -8,13 +8,9 @@
 ResultBox calculate_determinant(std::string_view edit_text, Working working) {
     const std::string text = working_text(edit_text);
     MatrixReading reading = read_matrix_text(text);
-    if (auto refusal = refuse_not_square(text, reading))
-        return *refusal;
-    if (auto refusal = refuse_oversized(reading))
+    if (auto refusal = refuse_unless_square(text, reading))
         return *refusal;
     const std::size_t order = reading.rows;
-    if (auto refusal = refuse_zero_denominator(reading.matrix, order, order))
-        return *refusal;
     const Fraction determinant = exact_determinant(reading.matrix, order);
     ResultBox box =
         result_box(BoxOwner::dialog, detcalc_texts::result_prefix + fraction_text(determinant));

@@ -18,15 +18,10 @@ std::optional<Analysis> analyse_square(const FractionMatrix& matrix, std::size_t
 ResultBox calculate_eigen_analysis(std::string_view edit_text) {
     const std::string text = working_text(edit_text);
     const MatrixReading reading = read_matrix_text(text);
-    if (auto refusal = refuse_not_square(text, reading))
+    if (auto refusal = refuse_unless_square(text, reading))
         return *refusal;
-    if (auto refusal = refuse_oversized(reading))
-        return *refusal;
-    const std::size_t order = reading.rows;
-    if (auto refusal = refuse_zero_denominator(reading.matrix, order, order))
-        return *refusal;
-    // What is left is a square matrix of order 1 to max_order, which the analysis takes.
-    const std::optional<Analysis> analysis = analyse_square(reading.matrix, order);
+    // What the refusals leave, the analysis always takes.
+    const std::optional<Analysis> analysis = analyse_square(reading.matrix, reading.rows);
     return result_box(BoxOwner::none, analysis ? analysis_box_text(*analysis) : std::string());
 }
 

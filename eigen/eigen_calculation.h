@@ -15,8 +15,8 @@ namespace eigen {
 // The analysis of the matrix's first order rows and columns, as the reader filled them.
 std::optional<Analysis> analyse_square(const FractionMatrix& matrix, std::size_t order);
 
-// The analysis' box text, after the refusals that detcalc makes of a matrix in the same order:
-// not square, too large, a zero denominator.
+// The analysis' box text, after the refusals that detcalc makes of a matrix
+// (refuse_unless_square).
 ResultBox calculate_eigen_analysis(std::string_view edit_text);
 
 } // namespace eigen

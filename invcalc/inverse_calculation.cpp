@@ -9,13 +9,9 @@
 ResultBox calculate_inverse(std::string_view edit_text, Working working) {
     const std::string text = working_text(edit_text);
     const MatrixReading reading = read_matrix_text(text);
-    if (auto refusal = refuse_not_square(text, reading))
-        return *refusal;
-    if (auto refusal = refuse_oversized(reading))
+    if (auto refusal = refuse_unless_square(text, reading))
         return *refusal;
     const std::size_t order = reading.rows;
-    if (auto refusal = refuse_zero_denominator(reading.matrix, order, order))
-        return *refusal;
     const std::optional<SizedMatrix> inverse = exact_inverse(reading.matrix, order);
     ResultBox box = inverse ? result_box(BoxOwner::none, write_matrix_text(*inverse))
                             : refusal_box(invcalc_texts::singular, invcalc_texts::singular_caption);
