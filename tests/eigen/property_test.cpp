@@ -2,6 +2,14 @@
 // repeated eigenvalues hidden by a change of basis, Jordan blocks, clustered roots and huge
 // entries. The checks are independent of how the analysis finds its answers: FLINT's
 // determinant at sample points, ranks by FLINT, Arb's own root isolation.
+// The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
+// included after it (Emscripten's sys/types.h) would typedef again.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
 #include "certified_roots.h"
 #include "eigen_analysis.h"
 
@@ -9,11 +17,6 @@
 #include <arb_fmpz_poly.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpq_poly.h>
-#include <gtest/gtest.h>
-
-#include <random>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -312,13 +315,17 @@ void expect_properties(const SizedMatrix& a) {
     EXPECT_EQ(analysis->diagonalisable, diagonalisable);
 }
 
-SizedMatrix random_matrix(std::mt19937& random, std::size_t n, long numerator, long denominator) {
-    std::uniform_int_distribution<long> top(-numerator, numerator);
-    std::uniform_int_distribution<long> bottom(1, denominator);
+// Bounds of long long, as 10 digits need where long has 32 bits (Windows, WebAssembly); GMP's
+// C++ interface takes such a number as its digits.
+SizedMatrix random_matrix(std::mt19937& random, std::size_t n, long long numerator,
+                          long long denominator) {
+    std::uniform_int_distribution<long long> top(-numerator, numerator);
+    std::uniform_int_distribution<long long> bottom(1, denominator);
+    const auto integer = [](long long value) { return mpz_class(std::to_string(value)); };
     SizedMatrix a(n, n);
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t j = 1; j <= n; ++j)
-            a.at(i, j) = Fraction{top(random), bottom(random)};
+            a.at(i, j) = Fraction{integer(top(random)), integer(bottom(random))};
     }
     return a;
 }
@@ -423,7 +430,7 @@ TEST(EigenProperties, ClusteredRootsAndHugeCoefficients) {
     // λ^4+3λ^2+1: its roots purely imaginary, their real parts exactly 0.
     expect_properties(companion({1, 0, 3, 0}));
     std::mt19937 random(5);
-    expect_properties(random_matrix(random, 12, 9999999999L, 9999999999L));
+    expect_properties(random_matrix(random, 12, 9999999999LL, 9999999999LL));
 }
 
 } // namespace
