@@ -28,14 +28,14 @@ build_mpfr() {
 # Only the modules that the eigen analysis's functions reach are built, about a third of each
 # library: fmpq_mat and fmpz_mat (charpoly, rref, nullspace), fmpq_poly and fmpz_poly
 # (arithmetic, gcd, xgcd, fmpz_poly_factor), fmpz_factor (fmpz_factor_smooth, which takes the
-# small primes out of a quadratic's radicand), and arb_fmpz_poly_complex_roots with acb, arb and
-# acb_poly beneath it. tools/library-modules.py finds them from a full build's objects; a
+# small primes out of a quadratic's radicand, with aprcl, fmpz_mod and qsieve beneath it), and
+# arb_fmpz_poly_complex_roots with acb, arb and acb_poly beneath it. tools/library-modules.py finds them from a full build's objects; a
 # function beyond them fails to link (eigen_library_tests links the ones above), it never
 # computes wrong. Every header is installed, since the headers include each other's.
-flint_modules="d_mat d_vec double_extras fft fmpq fmpq_mat fmpq_poly fmpq_vec fmpz fmpz_factor fmpz_lll
-  fmpz_mat fmpz_mod_poly fmpz_poly fmpz_poly_factor fmpz_vec long_extras mpf_mat mpf_vec
-  mpfr_mat mpfr_vec mpn_extras nmod_mat nmod_poly nmod_poly_factor nmod_vec perm thread_pool
-  thread_support ulong_extras"
+flint_modules="aprcl d_mat d_vec double_extras fft fmpq fmpq_mat fmpq_poly fmpq_vec fmpz
+  fmpz_factor fmpz_lll fmpz_mat fmpz_mod fmpz_mod_poly fmpz_poly fmpz_poly_factor fmpz_vec
+  long_extras mpf_mat mpf_vec mpfr_mat mpfr_vec mpn_extras nmod_mat nmod_poly nmod_poly_factor
+  nmod_vec perm qsieve thread_pool thread_support ulong_extras"
 arb_modules="acb acb_poly arb arb_fmpz_poly arb_poly arf fmpz_extras fmpzi hypgeom mag"
 
 # FLINT's and Arb's own configure scripts (not autotools) write a Makefile in their source
