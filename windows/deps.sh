@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FRACMAT_JOBS:-2}
 
 # How the prefix is built; a prefix built otherwise (as GMP alone was) is built again.
-recipe="GMP; MPFR, FLINT and Arb's eigen modules with fmpz_factor; GoogleTest"
+recipe="GMP; MPFR, FLINT and Arb's eigen modules with fmpz_factor, aprcl, fmpz_mod and qsieve; GoogleTest"
 [[ -f "$prefix/.complete" && "$(cat "$prefix/.complete")" == "$recipe" ]] && exit 0
 work="$prefix.work"
 rm -rf "$prefix" "$work"
