@@ -36,7 +36,7 @@ ResultBox eliminated_matrix(std::span<const std::string> texts, Working working)
 } // namespace
 
 std::span<const Command> commands() {
-    static const std::array<Command, 8> all{{
+    static const std::array<Command, 9> all{{
         {"det", "[FILE]", "determinant of a square matrix", 1,
          [](std::span<const std::string> texts, Working working) {
              return calculate_determinant(texts[0], working);
