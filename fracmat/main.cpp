@@ -30,10 +30,11 @@ void print_usage() {
     std::string usage =
         "usage: fracmat COMMAND [--steps[=latex]] [FILE...]\n"
         "Reads matrix text (one row per line, entries separated by blanks, fractions\n"
-        "as a/b) from each FILE, or from standard input for '-' or a missing FILE, and\n"
-        "prints the calculator's result. Files may be UTF-8, UTF-16 with a byte-order\n"
-        "mark, or GBK. Text the calculators read otherwise than it looks (a point or a\n"
-        "letter in a number, a line without numbers) is noted on standard error.\n"
+        "as a/b or decimals) from each FILE, or from standard input for '-' or a\n"
+        "missing FILE, and prints the calculator's result. Files may be UTF-8, UTF-16\n"
+        "with a byte-order mark, or GBK. Text the calculators read otherwise than it\n"
+        "looks (a second point or a letter in a number, a line without numbers) is\n"
+        "noted on standard error.\n"
         "--steps prints the working before the result (the calculator's 显示步骤),\n"
         "--steps=latex the working as LaTeX (amsmath).\n\n"
         "commands:\n";
