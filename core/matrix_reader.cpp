@@ -266,3 +266,10 @@ std::size_t count_columns(std::string_view working_text, std::size_t rows) {
     return rows == 1 ? count_entries_of_single_row(working_text)
                      : count_digit_runs_of_first_line(working_text);
 }
+
+BoxReading read_box(std::string_view edit_text) {
+    const std::string text = working_text(edit_text);
+    MatrixReading reading = read_matrix_text(text);
+    const std::size_t columns = count_columns(text, reading.rows);
+    return {std::move(reading), columns};
+}

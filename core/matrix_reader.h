@@ -37,3 +37,12 @@ std::vector<std::size_t> row_breaks(std::string_view working_text);
 // The column count as taken from the text: for one row, the entries ending in a digit
 // followed by a blank; for several rows, the runs of digits in the first line.
 std::size_t count_columns(std::string_view working_text, std::size_t rows);
+
+// An edit box's matrix as the calculators of two boxes read it: the reading of its working
+// text, and the column count taken from that text, so that a short row does not make the
+// matrix narrower.
+struct BoxReading {
+    MatrixReading reading;
+    std::size_t columns;
+};
+BoxReading read_box(std::string_view edit_text);

@@ -7,19 +7,7 @@
 
 namespace {
 
-struct Operand {
-    MatrixReading reading;
-    std::size_t columns;
-};
-
-// The column count comes from the text, not from the reading, so a short row does not make
-// the matrix narrower.
-Operand read_operand(std::string_view edit_text) {
-    const std::string text = working_text(edit_text);
-    MatrixReading reading = read_matrix_text(text);
-    const std::size_t columns = count_columns(text, reading.rows);
-    return {std::move(reading), columns};
-}
+using Operand = BoxReading;
 
 bool sum_chosen(const OperationChoice& is_chosen) {
     return is_chosen(Operation::subtract) || is_chosen(Operation::add);
@@ -74,8 +62,8 @@ OperationChoice choice_of(Operation operation) {
 
 ResultBox calculate_matrix_operation(std::string_view left_text, std::string_view right_text,
                                      const OperationChoice& is_chosen, Working working) {
-    Operand left = read_operand(left_text);
-    Operand right = read_operand(right_text);
+    Operand left = read_box(left_text);
+    Operand right = read_box(right_text);
     if (auto refusal = refuse_sizes_or_missing_choice(left, right, is_chosen))
         return *refusal;
     if (auto refusal = refuse_oversized(left.reading, left.columns))

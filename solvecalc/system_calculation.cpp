@@ -7,19 +7,7 @@
 
 namespace {
 
-struct Box {
-    MatrixReading reading;
-    std::size_t columns;
-};
-
-// The column count comes from the text, as in the other calculators, so that a short row
-// does not make the matrix narrower.
-Box read_box(std::string_view edit_text) {
-    const std::string text = working_text(edit_text);
-    MatrixReading reading = read_matrix_text(text);
-    const std::size_t columns = count_columns(text, reading.rows);
-    return {std::move(reading), columns};
-}
+using Box = BoxReading;
 
 // A system without unknowns has nothing to solve, so an empty A is as wrong as a B whose
 // rows are not A's equations. An empty B is the homogeneous system, whatever its row count.
