@@ -2,7 +2,7 @@
 // the message boxes drawn as elements of the page, and what the user does queued for the
 // program's message loop (page_events.js). Every rule of the dialog manager comes from page.cpp,
 // as plain values: this side only draws and listens. Texts arrive and leave as GBK bytes
-// (gbk_codec.js); the page shows them as Unicode. The parts are scripts of their own, bundled
+// (gbk_codec.js); the page shows them as Unicode. Its helpers are scripts of their own, bundled
 // before this one: the dialog units, the controls, the dialog's placement, the boxes.
 var dialogLayer = (() => {
   'use strict';
