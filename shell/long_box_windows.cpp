@@ -1,11 +1,12 @@
 // The long box on Windows, and the choice between it and MessageBoxA.
 #include "long_box.h"
 
+#include "character_widths.h"
 #include "clipboard.h"
 #include "code_page.h"
 #include "dialog_rules.h"
 #include "glyph_fonts.h"
-#include "text_view.h"
+#include "windows_text_view.h"
 
 #include <commctrl.h>
 

@@ -1,10 +1,13 @@
-#include "text_view.h"
+#include "windows_text_view.h"
 
+#include "character_widths.h"
 #include "clipboard.h"
+#include "text_view_model.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,33 +15,25 @@ namespace {
 
 constexpr int margin = 4;
 
-struct Position {
-    std::size_t line = 0;
-    std::size_t column = 0;
-    auto operator<=>(const Position&) const = default;
-};
-
+// The window's side of the model: its font, where it is scrolled to, its caret and messages.
 class View {
   public:
-    explicit View(HWND window) : window_(window) {}
+    explicit View(HWND window) : window_(window) { model_.set_line_height(line_height_); }
 
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
     SIZE text_size() const {
-        return {widest_ + 2 * margin,
-                static_cast<LONG>(starts_.size()) * line_height_ + 2 * margin};
+        return {static_cast<LONG>(std::lround(model_.widest())) + 2 * margin,
+                static_cast<LONG>(model_.line_count()) * line_height_ + 2 * margin};
     }
 
   private:
     void set_text(const wchar_t* text);
     void set_font(HFONT font);
     void lay_out();
-    std::wstring_view line(std::size_t index) const;
-    std::size_t index_of(Position position) const {
-        return starts_[position.line] + position.column;
+    int x_of(TextPosition position) const {
+        return static_cast<int>(model_.offsets(position.line)[position.column]);
     }
-    Position position_of(std::size_t index) const;
-    Position position_at(int x, int y) const;
-    std::wstring selected_text() const;
+    TextPosition position_at(LPARAM point) const;
     void copy_selection() const;
     void paint(HDC dc, const RECT& area);
     void update_scroll_bars();
@@ -46,47 +41,27 @@ class View {
     void scroll(int bar, WORD action);
     int visible_lines() const;
     void show_caret();
-    void move_caret(Position to, bool extend);
+    void scroll_to_caret();
     void on_key(WPARAM key);
 
     HWND window_;
-    std::wstring text_;
-    std::vector<std::size_t> starts_{0}; // where each line starts in text_
-    std::vector<std::vector<int>> x_;    // per line: x before each character, and the end
+    TextViewModel model_;
     HFONT font_ = nullptr;
     int line_height_ = 16;
-    int widest_ = 0;
     int left_ = 0;             // pixels scrolled to the left
     std::size_t top_line_ = 0; // the first line in sight
-    Position anchor_, caret_;
     bool focused_ = false;
 };
 
-std::wstring_view View::line(std::size_t index) const {
-    const std::size_t start = starts_[index];
-    std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
-    while (end > start && (text_[end - 1] == L'\n' || text_[end - 1] == L'\r'))
-        --end;
-    return std::wstring_view(text_).substr(start, end - start);
-}
-
-Position View::position_of(std::size_t index) const {
-    index = std::min(index, text_.size());
-    const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
-    const auto line = static_cast<std::size_t>(after - starts_.begin() - 1);
-    return {line, std::min(index - starts_[line], x_[line].size() - 1)};
-}
-
 void View::set_text(const wchar_t* text) {
-    text_ = text != nullptr ? text : L"";
-    starts_.assign(1, 0);
-    for (std::size_t at = text_.find(L'\n'); at != std::wstring::npos;
-         at = text_.find(L'\n', at + 1))
-        starts_.push_back(at + 1);
-    anchor_ = caret_ = {};
+    const std::wstring_view given = text != nullptr ? text : L"";
+    CharacterWidths width_of(font_);
+    model_.set_text(std::u16string(given.begin(), given.end()),
+                    [&](char16_t c) { return width_of(static_cast<wchar_t>(c)); });
     left_ = 0;
     top_line_ = 0;
-    lay_out();
+    update_scroll_bars();
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void View::set_font(HFONT font) {
@@ -98,25 +73,13 @@ void View::set_font(HFONT font) {
     line_height_ = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
     SelectObject(dc, old_font);
     ReleaseDC(window_, dc);
+    model_.set_line_height(line_height_);
     lay_out();
 }
 
 void View::lay_out() {
     CharacterWidths width_of(font_);
-    x_.assign(starts_.size(), {});
-    widest_ = 0;
-    for (std::size_t index = 0; index < starts_.size(); ++index) {
-        const std::wstring_view characters = line(index);
-        std::vector<int>& x = x_[index];
-        x.resize(characters.size() + 1);
-        int at = 0;
-        for (std::size_t i = 0; i < characters.size(); ++i) {
-            x[i] = at;
-            at += width_of(characters[i]);
-        }
-        x.back() = at;
-        widest_ = std::max(widest_, at);
-    }
+    model_.lay_out([&](char16_t c) { return width_of(static_cast<wchar_t>(c)); });
     update_scroll_bars();
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -133,15 +96,15 @@ void View::update_scroll_bars() {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMax = widest_ + 2 * margin - 1;
+    info.nMax = static_cast<int>(text_size().cx) - 1;
     info.nPage = static_cast<UINT>(std::max<LONG>(0, client.right));
     left_ = std::clamp(left_, 0, std::max(0, info.nMax + 1 - static_cast<int>(info.nPage)));
     info.nPos = left_;
     SetScrollInfo(window_, SB_HORZ, &info, TRUE);
-    info.nMax = static_cast<int>(starts_.size()) - 1;
+    const std::size_t lines = model_.line_count();
+    info.nMax = static_cast<int>(lines) - 1;
     info.nPage = static_cast<UINT>(visible_lines());
-    top_line_ =
-        std::min(top_line_, starts_.size() - std::min<std::size_t>(starts_.size(), info.nPage));
+    top_line_ = std::min(top_line_, lines - std::min<std::size_t>(lines, info.nPage));
     info.nPos = static_cast<int>(top_line_);
     SetScrollInfo(window_, SB_VERT, &info, TRUE);
 }
@@ -195,29 +158,16 @@ void View::scroll(int bar, WORD action) {
         scroll_to(position, top_line_);
 }
 
-Position View::position_at(int x, int y) const {
-    const int line_from_top = (y - margin) / line_height_ - (y < margin ? 1 : 0);
-    const auto line = static_cast<std::size_t>(
-        std::clamp<long long>(static_cast<long long>(top_line_) + line_from_top, 0,
-                              static_cast<long long>(starts_.size()) - 1));
-    const std::vector<int>& offsets = x_[line];
-    const int at = x - margin + left_;
-    const auto after = std::lower_bound(offsets.begin(), offsets.end(), at);
-    auto column = static_cast<std::size_t>(after - offsets.begin());
-    if (after == offsets.end() || (column > 0 && at - offsets[column - 1] < offsets[column] - at))
-        --column;
-    return {line, column};
-}
-
-std::wstring View::selected_text() const {
-    const auto [first, last] = std::minmax(anchor_, caret_);
-    return text_.substr(index_of(first), index_of(last) - index_of(first));
+TextPosition View::position_at(LPARAM point) const {
+    return model_.position_at(GET_X_LPARAM(point) - margin + left_,
+                              GET_Y_LPARAM(point) - margin +
+                                  static_cast<double>(top_line_) * line_height_);
 }
 
 void View::copy_selection() const {
-    const std::wstring text = selected_text();
+    const std::u16string text = model_.selected_text();
     if (!text.empty())
-        set_clipboard_text(window_, text);
+        set_clipboard_text(window_, std::wstring(text.begin(), text.end()));
 }
 
 // Only the lines in sight, and of each only the characters in sight, are drawn: before the
@@ -227,27 +177,23 @@ void View::paint(HDC dc, const RECT& area) {
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
     RECT client;
     GetClientRect(window_, &client);
-    const auto [first, last] = std::minmax(anchor_, caret_);
+    std::wstring characters;
     std::vector<INT> widths;
-    for (std::size_t index = top_line_; index < starts_.size(); ++index) {
+    for (std::size_t index = top_line_; index < model_.line_count(); ++index) {
         const int y = margin + static_cast<int>(index - top_line_) * line_height_;
         if (y >= client.bottom)
             break;
-        const std::vector<int>& x = x_[index];
-        const std::wstring_view characters = line(index);
+        const std::vector<double>& x = model_.offsets(index);
+        const std::size_t length = x.size() - 1;
         const auto from = static_cast<std::size_t>(std::max<long long>(
             0, std::upper_bound(x.begin(), x.end(), left_ - margin) - x.begin() - 1));
         const auto to = std::min<std::size_t>(
-            characters.size(),
-            static_cast<std::size_t>(std::lower_bound(x.begin(), x.end(), left_ + client.right) -
-                                     x.begin()));
-        std::size_t selected_from = 0, selected_to = 0;
-        if (first != last && index >= first.line && index <= last.line) {
-            selected_from = index == first.line ? first.column : 0;
-            selected_to = index == last.line ? last.column : characters.size();
-        }
+            length, static_cast<std::size_t>(
+                        std::lower_bound(x.begin(), x.end(), left_ + client.right) - x.begin()));
+        const auto [selected_from, selected_to] = model_.selected_columns(index);
         const std::size_t bounds[] = {from, std::clamp(selected_from, from, std::max(from, to)),
                                       std::clamp(selected_to, from, std::max(from, to)), to};
+        const std::u16string_view line = model_.line(index);
         for (int part = 0; part < 3; ++part) {
             const std::size_t a = bounds[part], b = bounds[part + 1];
             if (a >= b)
@@ -255,13 +201,15 @@ void View::paint(HDC dc, const RECT& area) {
             const bool selected = part == 1;
             SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
             SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+            characters.assign(line.begin() + static_cast<std::ptrdiff_t>(a),
+                              line.begin() + static_cast<std::ptrdiff_t>(b));
             widths.resize(b - a);
             for (std::size_t i = a; i < b; ++i)
-                widths[i - a] = x[i + 1] - x[i];
-            const int left = margin + x[a] - left_;
-            const RECT cell{left, y, margin + x[b] - left_, y + line_height_};
-            ExtTextOutW(dc, left, y, ETO_OPAQUE, &cell, characters.data() + a,
-                        static_cast<UINT>(b - a), widths.data());
+                widths[i - a] = static_cast<INT>(x[i + 1]) - static_cast<INT>(x[i]);
+            const int left = margin + static_cast<int>(x[a]) - left_;
+            const RECT cell{left, y, margin + static_cast<int>(x[b]) - left_, y + line_height_};
+            ExtTextOutW(dc, left, y, ETO_OPAQUE, &cell, characters.data(), static_cast<UINT>(b - a),
+                        widths.data());
         }
     }
     SelectObject(dc, old_font);
@@ -270,72 +218,56 @@ void View::paint(HDC dc, const RECT& area) {
 void View::show_caret() {
     if (!focused_)
         return;
-    const int line_from_top = static_cast<int>(caret_.line) - static_cast<int>(top_line_);
-    SetCaretPos(margin + x_[caret_.line][caret_.column] - left_,
-                margin + line_from_top * line_height_);
+    const TextPosition caret = model_.caret();
+    const int line_from_top = static_cast<int>(caret.line) - static_cast<int>(top_line_);
+    SetCaretPos(margin + x_of(caret) - left_, margin + line_from_top * line_height_);
 }
 
-// The caret moves, the selection follows it or collapses onto it, and the view scrolls to it.
-void View::move_caret(Position to, bool extend) {
-    caret_ = to;
-    if (!extend)
-        anchor_ = to;
+// The view follows the caret by whole lines, as its vertical scroll bar counts them.
+void View::scroll_to_caret() {
     RECT client;
     GetClientRect(window_, &client);
-    const int x = x_[to.line][to.column];
-    int left = left_;
-    if (x < left_)
-        left = std::max<int>(0, x - client.right / 4);
-    else if (x > left_ + client.right - 2 * margin)
-        left = x - static_cast<int>(client.right) * 3 / 4;
-    std::size_t top_line = top_line_;
-    const auto shown = static_cast<std::size_t>(visible_lines());
-    if (to.line < top_line_)
-        top_line = to.line;
-    else if (to.line >= top_line_ + shown)
-        top_line = to.line + 1 - shown;
-    scroll_to(left, top_line);
+    const TextSight now{static_cast<double>(left_), static_cast<double>(top_line_) * line_height_,
+                        static_cast<double>(std::max<LONG>(0, client.right - 2 * margin)),
+                        static_cast<double>(visible_lines() * line_height_)};
+    const TextSight sight = model_.showing_caret(now);
+    scroll_to(static_cast<int>(std::lround(sight.left)),
+              static_cast<std::size_t>(std::lround(sight.top / line_height_)));
 }
 
 void View::on_key(WPARAM key) {
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const std::size_t last_line = starts_.size() - 1;
-    const auto page = static_cast<std::size_t>(std::max(1, visible_lines() - 1));
-    Position to = caret_;
+    TextKey pressed{};
     switch (key) {
-    case VK_LEFT: // over a line break to the end of the line before
-        to = position_of(index_of(caret_) - (index_of(caret_) > 0 ? 1 : 0));
+    case VK_LEFT:
+        pressed = TextKey::left;
         break;
     case VK_RIGHT:
-        to = caret_.column + 1 < x_[caret_.line].size() ? Position{caret_.line, caret_.column + 1}
-             : caret_.line < last_line                  ? Position{caret_.line + 1, 0}
-                                                        : caret_;
+        pressed = TextKey::right;
         break;
     case VK_UP:
-        to.line -= to.line > 0 ? 1 : 0;
+        pressed = TextKey::up;
         break;
     case VK_DOWN:
-        to.line += to.line < last_line ? 1 : 0;
+        pressed = TextKey::down;
         break;
     case VK_PRIOR:
-        to.line -= std::min(to.line, page);
+        pressed = TextKey::page_up;
         break;
     case VK_NEXT:
-        to.line = std::min(last_line, to.line + page);
+        pressed = TextKey::page_down;
         break;
     case VK_HOME:
-        to = control ? Position{} : Position{caret_.line, 0};
+        pressed = TextKey::home;
         break;
     case VK_END:
-        to.line = control ? last_line : caret_.line;
-        to.column = x_[to.line].size() - 1;
+        pressed = TextKey::end;
         break;
     default:
         return;
     }
-    to.column = std::min(to.column, x_[to.line].size() - 1);
-    move_caret(to, shift);
+    model_.press(pressed, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
+                 static_cast<std::size_t>(std::max(1, visible_lines() - 1)));
+    scroll_to_caret();
 }
 
 LRESULT View::handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -344,13 +276,14 @@ LRESULT View::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         set_text(reinterpret_cast<const wchar_t*>(lparam));
         return TRUE;
     case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(text_.size());
+        return static_cast<LRESULT>(model_.text().size());
     case WM_GETTEXT: {
         if (wparam == 0)
             return 0;
-        const std::size_t copied = std::min<std::size_t>(text_.size(), wparam - 1);
+        const std::u16string& text = model_.text();
+        const std::size_t copied = std::min<std::size_t>(text.size(), wparam - 1);
         auto* buffer = reinterpret_cast<wchar_t*>(lparam);
-        std::copy_n(text_.data(), copied, buffer);
+        std::copy_n(text.data(), copied, buffer);
         buffer[copied] = L'\0';
         return static_cast<LRESULT>(copied);
     }
@@ -360,7 +293,7 @@ LRESULT View::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(font_);
     case EM_GETSEL: {
-        const auto [first, last] = std::minmax(index_of(anchor_), index_of(caret_));
+        const auto [first, last] = model_.selection();
         if (wparam != 0)
             *reinterpret_cast<DWORD*>(wparam) = static_cast<DWORD>(first);
         if (lparam != 0)
@@ -371,11 +304,10 @@ LRESULT View::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case EM_SETSEL: {
         const auto start = static_cast<int>(wparam), end = static_cast<int>(lparam);
         if (start < 0) {
-            anchor_ = caret_;
+            model_.move_caret(model_.caret(), false);
         } else {
-            anchor_ = position_of(static_cast<std::size_t>(start));
-            caret_ =
-                end < 0 ? position_of(text_.size()) : position_of(static_cast<std::size_t>(end));
+            model_.select(static_cast<std::size_t>(start),
+                          end < 0 ? model_.text().size() : static_cast<std::size_t>(end));
         }
         InvalidateRect(window_, nullptr, TRUE);
         show_caret();
@@ -407,19 +339,25 @@ LRESULT View::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         if (wparam == 'C' - '@')
             copy_selection();
         else if (wparam == 'A' - '@') {
-            anchor_ = {};
-            move_caret(position_of(text_.size()), true);
+            model_.select_all();
+            scroll_to_caret();
         }
         return 0;
     case WM_LBUTTONDOWN:
         SetFocus(window_);
         SetCapture(window_);
-        move_caret(position_at(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)),
-                   (wparam & MK_SHIFT) != 0);
+        model_.move_caret(position_at(lparam), (wparam & MK_SHIFT) != 0);
+        scroll_to_caret();
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        model_.select_word(position_at(lparam));
+        scroll_to_caret();
         return 0;
     case WM_MOUSEMOVE:
-        if (GetCapture() == window_)
-            move_caret(position_at(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)), true);
+        if (GetCapture() == window_) {
+            model_.move_caret(position_at(lparam), true);
+            scroll_to_caret();
+        }
         return 0;
     case WM_LBUTTONUP:
         if (GetCapture() == window_)
@@ -469,6 +407,7 @@ LRESULT CALLBACK view_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 void register_text_view(LPCWSTR class_name) {
     WNDCLASSW window_class{};
+    window_class.style = CS_DBLCLKS; // a double click selects a word
     window_class.lpfnWndProc = view_proc;
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
@@ -479,49 +418,4 @@ void register_text_view(LPCWSTR class_name) {
 SIZE text_view_text_size(HWND view) {
     const auto* state = reinterpret_cast<const View*>(GetWindowLongPtrW(view, GWLP_USERDATA));
     return state != nullptr ? state->text_size() : SIZE{0, 0};
-}
-
-CharacterWidths::CharacterWidths(HFONT font) : dc_(GetDC(nullptr)) {
-    old_font_ = SelectObject(dc_, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
-    ascii_.fill(-1);
-}
-
-CharacterWidths::~CharacterWidths() {
-    SelectObject(dc_, old_font_);
-    ReleaseDC(nullptr, dc_);
-}
-
-int CharacterWidths::operator()(wchar_t c) {
-    int* width = nullptr;
-    if (static_cast<unsigned>(c) < ascii_.size())
-        width = &ascii_[static_cast<unsigned>(c)];
-    else
-        width = &others_.try_emplace(c, -1).first->second;
-    if (*width < 0) {
-        SIZE size{0, 0};
-        GetTextExtentPoint32W(dc_, &c, 1, &size);
-        *width = size.cx;
-    }
-    return *width;
-}
-
-int CharacterWidths::line_height() const {
-    TEXTMETRICW metrics;
-    GetTextMetricsW(dc_, &metrics);
-    return metrics.tmHeight;
-}
-
-int CharacterWidths::widest_line(std::wstring_view text, int enough) {
-    int widest = 0, width = 0;
-    for (const wchar_t c : text) {
-        if (c == L'\n' || c == L'\r') {
-            width = 0;
-            continue;
-        }
-        width += (*this)(c);
-        widest = std::max(widest, width);
-        if (widest >= enough)
-            break;
-    }
-    return widest;
 }
