@@ -2,7 +2,7 @@
 
 #include "dialog_rules.h"
 #include "gbk_qstring.h"
-#include "text_view.h"
+#include "qt_text_view.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // ways when the box would not fit its screen.
 #pragma once
 
-#include "text_view.h"
+#include "qt_text_view.h"
 
 #include <QDialog>
 #include <QFont>

@@ -311,6 +311,7 @@ class EditAndBoxTest : public QObject {
             {"行列式的值为 -6/217", 0, QStringLiteral("行"), QStringLiteral("行列式的值为")},
             {"1/2 -3\n-7/4 5", 1, QStringLiteral("-7"), QStringLiteral("-7/4")},
             {"1/2 -3\n-7/4 5", 0, QStringLiteral("1/2 -"), QStringLiteral("-3")},
+            {"r2-3r1", 0, QStringLiteral("r2-"), QStringLiteral("3")}, // a minus, not a sign
         };
         for (const auto& c : cases) {
             ScriptedUser user;
@@ -325,6 +326,32 @@ class EditAndBoxTest : public QObject {
             MessageBoxA(nullptr, gbk(c.text).c_str(), gbk("计算完毕").c_str(), MB_OK);
             QCOMPARE(copied, c.word);
         }
+    }
+
+    // The keys move a caret in a box's text, as in a read-only edit box, the view following
+    // it; with Shift they select.
+    void the_keys_move_a_caret_in_a_box_and_shift_selects() {
+        ScriptedUser user;
+        QString copied;
+        int scrolled = -1, bottom = 0;
+        user.while_box_open = [&](MessageBoxWindow& box) {
+            TextView* view = box.text_view();
+            view->setFocus();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point_in_text(*view, 0, {}));
+            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+            scrolled = view->verticalScrollBar()->value();
+            bottom = view->verticalScrollBar()->maximum();
+            QTest::keyClick(view, Qt::Key_Home);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+        };
+        const QString text = wide_matrix_text().repeated(3) + QStringLiteral("1/2 -3");
+        MessageBoxA(nullptr, text.toStdString().c_str(), "Error", MB_OK);
+        QVERIFY(bottom > 0);
+        QCOMPARE(scrolled, bottom); // Ctrl+End took the caret, and the view, to the last line
+        QCOMPARE(copied, QStringLiteral("1/2"));
     }
 
     // Text selected in a box with the mouse becomes the primary selection where the window
