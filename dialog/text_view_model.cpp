@@ -1,6 +1,8 @@
 #include "text_view_model.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -46,30 +48,54 @@ std::pair<std::size_t, std::size_t> word_at(std::u16string_view line, std::size_
     return {first, last};
 }
 
-void TextViewModel::set_text(std::u16string text, const Width& width_of) {
+void TextViewModel::set_text(std::u16string text, const Width& measure) {
     text_ = std::move(text);
     starts_.assign(1, 0);
     for (std::size_t at = text_.find(u'\n'); at != std::u16string::npos;
          at = text_.find(u'\n', at + 1))
         starts_.push_back(at + 1);
     anchor_ = caret_ = {};
-    lay_out(width_of);
+    lay_out(measure);
 }
 
-void TextViewModel::lay_out(const Width& width_of) {
+namespace {
+
+// Each character measured once: a result holds a dozen different ones, a megabyte of them.
+class CachedWidths {
+  public:
+    explicit CachedWidths(const TextViewModel::Width& measure) : measure_(measure) {
+        ascii_.fill(-1);
+    }
+    float operator()(char16_t c) {
+        float& width = c < ascii_.size() ? ascii_[c] : others_.try_emplace(c, -1).first->second;
+        if (width < 0)
+            width = static_cast<float>(measure_(c));
+        return width;
+    }
+
+  private:
+    const TextViewModel::Width& measure_;
+    std::array<float, 128> ascii_;
+    std::unordered_map<char16_t, float> others_;
+};
+
+} // namespace
+
+void TextViewModel::lay_out(const Width& measure) {
+    CachedWidths width_of(measure);
     x_.assign(starts_.size(), {});
     widest_ = 0;
     for (std::size_t index = 0; index < starts_.size(); ++index) {
         const std::u16string_view characters = line(index);
-        std::vector<double>& x = x_[index];
+        std::vector<float>& x = x_[index];
         x.resize(characters.size() + 1);
-        double at = 0;
+        float at = 0;
         for (std::size_t i = 0; i < characters.size(); ++i) {
             x[i] = at;
             at += width_of(characters[i]);
         }
         x.back() = at;
-        widest_ = std::max(widest_, at);
+        widest_ = std::max(widest_, static_cast<double>(at));
     }
 }
 
@@ -112,7 +138,7 @@ TextPosition TextViewModel::position_of(std::size_t index) const {
 namespace {
 
 // The boundary of a line's characters nearest to x.
-std::size_t column_at(const std::vector<double>& x, double at) {
+std::size_t column_at(const std::vector<float>& x, double at) {
     const auto after = std::lower_bound(x.begin(), x.end(), at);
     auto column = static_cast<std::size_t>(after - x.begin());
     if (after == x.end() || (column > 0 && at - x[column - 1] < x[column] - at))

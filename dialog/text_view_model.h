@@ -47,18 +47,18 @@ class TextViewModel {
   public:
     using Width = std::function<double(char16_t)>;
 
-    // Takes the text and places its characters, `width_of` each; the selection is emptied and
-    // the caret put at the start.
-    void set_text(std::u16string text, const Width& width_of);
+    // Takes the text and places its characters, each as wide as `measure` says (asked once for
+    // each different character); the selection is emptied and the caret put at the start.
+    void set_text(std::u16string text, const Width& measure);
     // Places the characters again, as after a change of font; the selection stays.
-    void lay_out(const Width& width_of);
+    void lay_out(const Width& measure);
     void set_line_height(double height) { line_height_ = height; }
 
     const std::u16string& text() const { return text_; }
     std::size_t line_count() const { return starts_.size(); }
     std::u16string_view line(std::size_t index) const;
     // The x of each character of the line, from its left, and of its end.
-    const std::vector<double>& offsets(std::size_t line) const { return x_[line]; }
+    const std::vector<float>& offsets(std::size_t line) const { return x_[line]; }
     double line_height() const { return line_height_; }
     double widest() const { return widest_; }
     // The whole text's width and height, without margins.
@@ -96,8 +96,8 @@ class TextViewModel {
 
   private:
     std::u16string text_;
-    std::vector<std::size_t> starts_{0};      // where each line starts in text_
-    std::vector<std::vector<double>> x_{{0}}; // per line: x before each character, and the end
+    std::vector<std::size_t> starts_{0};     // where each line starts in text_
+    std::vector<std::vector<float>> x_{{0}}; // per line: x before each character, and the end
     double widest_ = 0;
     double line_height_ = 1;
     TextPosition anchor_, caret_;

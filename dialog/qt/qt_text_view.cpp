@@ -3,42 +3,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
 namespace {
 
 constexpr int margin = 4;
-
-// Character widths looked up once each: a result holds a dozen different characters.
-class CharacterWidths {
-  public:
-    explicit CharacterWidths(const QFont& font) : metrics_(font) { ascii_.fill(-1); }
-    double operator()(QChar c) {
-        if (c.unicode() < ascii_.size()) {
-            double& width = ascii_[c.unicode()];
-            if (width < 0)
-                width = metrics_.horizontalAdvance(c);
-            return width;
-        }
-        auto found = others_.find(c);
-        if (found == others_.end())
-            found = others_.insert(c, metrics_.horizontalAdvance(c));
-        return *found;
-    }
-
-  private:
-    QFontMetricsF metrics_;
-    std::array<double, 128> ascii_;
-    QHash<QChar, double> others_;
-};
 
 QString to_qstring(std::u16string_view text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
@@ -76,8 +51,9 @@ TextView::TextView(const QString& text, const QFont& font, QWidget* parent)
     const QFontMetrics metrics(font);
     model_.set_line_height(metrics.lineSpacing());
     ascent_ = metrics.ascent();
-    CharacterWidths width_of(font);
-    model_.set_text(text.toStdU16String(), [&](char16_t c) { return width_of(QChar(c)); });
+    const QFontMetricsF widths(font);
+    model_.set_text(text.toStdU16String(),
+                    [&](char16_t c) { return widths.horizontalAdvance(QChar(c)); });
     setFrameStyle(QFrame::NoFrame);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -149,7 +125,7 @@ void TextView::paintEvent(QPaintEvent*) {
     const std::size_t last_line = std::min(
         line_count, static_cast<std::size_t>((top + viewport()->height()) / line_height + 1));
     for (std::size_t line = first_line; line < last_line; ++line) {
-        const std::vector<double>& x = model_.offsets(line);
+        const std::vector<float>& x = model_.offsets(line);
         const std::u16string_view characters = model_.line(line);
         const auto first = std::upper_bound(x.begin(), x.end(), left);
         const auto last = std::lower_bound(x.begin(), x.end(), left + width);

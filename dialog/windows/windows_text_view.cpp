@@ -183,7 +183,7 @@ void View::paint(HDC dc, const RECT& area) {
         const int y = margin + static_cast<int>(index - top_line_) * line_height_;
         if (y >= client.bottom)
             break;
-        const std::vector<double>& x = model_.offsets(index);
+        const std::vector<float>& x = model_.offsets(index);
         const std::size_t length = x.size() - 1;
         const auto from = static_cast<std::size_t>(std::max<long long>(
             0, std::upper_bound(x.begin(), x.end(), left_ - margin) - x.begin() - 1));
