@@ -265,6 +265,30 @@ check_box=check_long_box_copy try_program invcalc '逆矩阵计算器v1.0' 231 1
   "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "type $matrix" "key Tab space"
 mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 
+# The long box's text as the Qt view's: a double click selects the number under the pointer,
+# Shift with an arrow extends the selection, and the arrows move a caret (one line down here).
+check_long_box_selection() { # box, its text with CR LF line breaks but not the last one
+  local box=$1 text=${2//$'\r'/} start x y
+  start=$(step 60 tests/windows/wine-run.sh "$window_texts" text-start | tr -d '\r')
+  read -r x y <<<"$start"
+  xdo windowfocus --sync "$box" mousemove "$x" "$y" click --repeat 2 --delay 100 1
+  xdo key ctrl+c
+  expect_clipboard "A double click on the long box's first number" "${text%% *}"
+  xdo key --delay 50 shift+Right ctrl+c
+  expect_clipboard "Shift+Right after the double click" "${text%% *} "
+  xdo key --delay 50 ctrl+Home Down shift+End ctrl+c
+  expect_clipboard "Down, then Shift+End" "$(sed -n 2p <<<"$text")"
+}
+try_long_box_selection() {
+  local hilbert # the 10 x 10 Hilbert matrix, whose inverse comes in the long box
+  hilbert=$(seq 10 | awk '{ for (c = 1; c <= 10; ++c) printf "1/%d%s", $1 + c - 1, c < 10 ? " " : "\n" }')
+  shots=$shots/selection check_box=check_long_box_selection try_program invcalc \
+    '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$hilbert" | sed 's/$/\r/')" \
+    "type $hilbert" "key Tab space"
+}
+mkdir -p "$shots/selection"
+try_long_box_selection
+
 # 显示步骤, reached with Tab and checked with Space, gives the long box with the working before
 # the result, as fracmat --steps prints it, its text drawn in a fixed-pitch font (the digits,
 # '/', '-' and the blank as wide, a Chinese character twice as wide), as window_texts.exe

@@ -22,6 +22,9 @@
 // every visible top-level window of another program, whether the font it draws in has a glyph
 // for each character of its text (through glyph_probe.dll, beside this program, hooked into
 // the program's thread). Prints each control with its font, and fails when any glyph is missing.
+//   window_texts.exe text-start
+// prints where the text of the long box on screen starts, as screen pixels "X Y": a point on its
+// first character, for the try-out to click on; fails when there is no long box.
 #include "clipboard.h"
 
 #include <windows.h>
@@ -410,6 +413,21 @@ int check_fixed_pitch() {
     return probed && views > 0 && proportional == 0 ? 0 : 1;
 }
 
+// The text view puts its text 4 pixels inside its client area; a character is wider than 2 and a
+// line higher than 4.
+int print_text_start() {
+    HWND box = FindWindowW(nullptr, L"\u8BA1\u7B97\u5B8C\u6BD5"); // 计算完毕
+    HWND view = box != nullptr ? FindWindowExW(box, nullptr, L"FracmatTextView", nullptr) : nullptr;
+    if (view == nullptr) {
+        std::printf("no long box on screen\n");
+        return 1;
+    }
+    POINT start{4 + 2, 4 + 4};
+    ClientToScreen(view, &start);
+    std::printf("%ld %ld\n", static_cast<long>(start.x), static_cast<long>(start.y));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -425,6 +443,8 @@ int main(int argc, char** argv) {
         return check_glyphs() == 0 ? 0 : 1;
     if (argc == 2 && std::string(argv[1]) == "fixed-pitch")
         return check_fixed_pitch();
+    if (argc == 2 && std::string(argv[1]) == "text-start")
+        return print_text_start();
     EnumWindows(print_window, 0);
     return 0;
 }
