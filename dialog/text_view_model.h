@@ -40,7 +40,8 @@ enum class TextKey { left, right, up, down, page_up, page_down, home, end };
 // The columns of `line` that a double click at `column` selects, as [first, last): the number
 // there, a fraction or a negative number whole (`-12/35`, `3.5`); a run of other text between
 // blanks and numbers (`行列式的值为`, `r`); or the blanks. A '-' is a number's sign only where
-// a digit follows and no digit or point comes before it, so that `r2-3r1` gives `2`, `-`, `3`.
+// a digit follows and no digit, point or '/' comes before it, so that `r2-3r1` gives `2`, `-`,
+// `3`: a row operation's minus is no sign, `(-1/3)` and ` -6/217` keep theirs.
 std::pair<std::size_t, std::size_t> word_at(std::u16string_view line, std::size_t column);
 
 class TextViewModel {
