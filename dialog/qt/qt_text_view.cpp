@@ -57,7 +57,7 @@ TextView::TextView(const QString& text, const QFont& font, QWidget* parent)
     setFrameStyle(QFrame::NoFrame);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setCursor(Qt::IBeamCursor);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus); // Tab reaches it, as the Windows long box's text
     horizontalScrollBar()->setSingleStep(metrics.averageCharWidth() * 4);
     verticalScrollBar()->setSingleStep(metrics.lineSpacing());
 }

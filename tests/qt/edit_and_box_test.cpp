@@ -354,6 +354,22 @@ class EditAndBoxTest : public QObject {
         QCOMPARE(copied, QStringLiteral("1/2"));
     }
 
+    // From the keyboard alone: Tab goes from OK to the text, where the keys then select.
+    void tab_reaches_the_text_of_a_box() {
+        ScriptedUser user;
+        QWidget* focused_before = nullptr;
+        QWidget* focused_after = nullptr;
+        user.while_box_open = [&](MessageBoxWindow& box) {
+            focused_before = QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused_after = QApplication::focusWidget();
+            QCOMPARE(focused_after, box.text_view());
+            QCOMPARE(focused_before, box.ok_button());
+        };
+        MessageBoxA(nullptr, "1/2 -3", "Error", MB_OK);
+        QVERIFY(focused_after != nullptr);
+    }
+
     // Text selected in a box with the mouse becomes the primary selection where the window
     // system has one (X11): a middle click in an edit box pastes it.
     void a_selection_in_a_box_is_pasted_by_a_middle_click() {
