@@ -59,23 +59,45 @@ bool is_int_resource(LPCSTR name) {
     return reinterpret_cast<UINT_PTR>(name) <= 0xFFFF;
 }
 
+namespace {
+
+const DialogTemplate* numbered(const DialogTemplate* dialog, LPCSTR name) {
+    if (dialog == nullptr || !is_int_resource(name))
+        return nullptr;
+    const auto id = static_cast<int>(reinterpret_cast<UINT_PTR>(name));
+    return dialog->id == id ? dialog : nullptr;
+}
+
+} // namespace
+
 #ifdef _WIN32
-HINSTANCE resource_instance(HINSTANCE module, const DialogTemplate&) {
+namespace {
+
+// The module whose resources were written from the template, and the template: the one program
+// a process runs.
+HINSTANCE described_module = nullptr;
+const DialogTemplate* module_template = nullptr;
+
+} // namespace
+
+HINSTANCE resource_instance(HINSTANCE module, const DialogTemplate& main_dialog) {
+    described_module = module;
+    module_template = &main_dialog;
     return module;
+}
+
+const DialogTemplate* find_dialog_template(HINSTANCE instance, LPCSTR name) {
+    return numbered(instance == described_module ? module_template : nullptr, name);
 }
 #else
 HINSTANCE resource_instance(HINSTANCE, const DialogTemplate& main_dialog) {
     return reinterpret_cast<HINSTANCE>(const_cast<DialogTemplate*>(&main_dialog));
 }
-#endif
 
 const DialogTemplate* find_dialog_template(HINSTANCE instance, LPCSTR name) {
-    const auto* main_dialog = reinterpret_cast<const DialogTemplate*>(instance);
-    if (main_dialog == nullptr || !is_int_resource(name))
-        return nullptr;
-    const auto id = static_cast<int>(reinterpret_cast<UINT_PTR>(name));
-    return main_dialog->id == id ? main_dialog : nullptr;
+    return numbered(reinterpret_cast<const DialogTemplate*>(instance), name);
 }
+#endif
 
 UINT copy_item_text(std::string_view text, LPSTR buffer, int max_count) {
     if (max_count <= 0)
@@ -102,6 +124,36 @@ int default_button_id(const DialogTemplate& dialog) {
             (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             return control.id;
     return IDOK;
+}
+
+namespace {
+
+bool wants_return(const ControlTemplate& control) {
+    const DWORD multi_line_return = ES_MULTILINE | ES_WANTRETURN;
+    return std::strcmp(control.window_class, "EDIT") == 0 &&
+           (control.style & multi_line_return) == multi_line_return;
+}
+
+bool is_push_button(const ControlTemplate& control) {
+    const DWORD type = control.style & BS_TYPEMASK;
+    return std::strcmp(control.window_class, "BUTTON") == 0 &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+} // namespace
+
+std::optional<int> enter_key_command(const DialogTemplate& dialog, int focused_id,
+                                     bool control_key) {
+    const auto focused = std::find_if(
+        dialog.controls.begin(), dialog.controls.end(),
+        [focused_id](const ControlTemplate& control) { return control.id == focused_id; });
+    if (!control_key && focused != dialog.controls.end()) {
+        if (wants_return(*focused))
+            return std::nullopt;
+        if (is_push_button(*focused))
+            return focused_id;
+    }
+    return default_button_id(dialog);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "dialog_template.h"
 #include "win32.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ bool is_int_resource(LPCSTR name);
 
 // The instance handle under which the dialog functions find a program's dialog template. On
 // Windows that is the executable `module` itself, whose resources a build step wrote from the
-// same template. Our own dialog layers have no executables that hold resources: there the handle
-// stands for the template, and find_dialog_template reads it back.
+// same template; the template is kept beside it for what the dialog manager does not tell (the
+// default button that Ctrl+Enter presses). Our own dialog layers have no executables that hold
+// resources: there the handle stands for the template, and find_dialog_template reads it back.
 HINSTANCE resource_instance(HINSTANCE module, const DialogTemplate& main_dialog);
 
 // What DialogBoxParamA loads: the dialog template `name` (MAKEINTRESOURCEA of its id) of the
@@ -35,6 +37,15 @@ bool is_auto_check_box(const ControlTemplate& control);
 // The command that Enter sends from a control that leaves the key alone: the first button
 // styled BS_DEFPUSHBUTTON, IDOK when there is none.
 int default_button_id(const DialogTemplate& dialog);
+
+// The command Enter sends while the control `focused_id` has the focus, with Ctrl held down
+// or not; nothing when the key is the control's own. Enter breaks the line in a multi-line
+// edit box that wants it (ES_WANTRETURN) and presses a focused push button itself, as the
+// dialog manager makes the focused push button the default one; Ctrl+Enter presses the
+// template's default button from every control, so a matrix typed can be calculated without
+// leaving its box. From any other control (or none) both press the default button.
+std::optional<int> enter_key_command(const DialogTemplate& dialog, int focused_id,
+                                     bool control_key);
 
 // The controls in the order Tab visits them, on every layer: the order a reader takes them in,
 // columns from left to right, each from top to bottom, where a column is a run of controls

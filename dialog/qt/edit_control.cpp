@@ -2,7 +2,6 @@
 
 #include "dialog_rules.h"
 
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -60,13 +59,4 @@ void EditControl::insertFromMimeData(const QMimeData* source) {
         return;
     cursor.insertText(text);
     ensureCursorVisible();
-}
-
-void EditControl::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers().testFlag(Qt::ControlModifier)) {
-        event->ignore();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
 }

@@ -1,4 +1,5 @@
-// The multi-line edit box of a dialog, with the keys and pastes of a Windows edit control.
+// The multi-line edit box of a dialog, with the pastes of a Windows edit control; its dialog
+// takes Ctrl+Enter from it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -13,9 +14,6 @@ class EditControl : public QPlainTextEdit {
     // as its text alone, and a paste that ends the matrix leaves no final line break.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
-    // Ctrl+Enter goes to the dialog, which presses its default button; Enter still breaks
-    // the line.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Qt's layout keeps the widest line's width until that very line is laid out again, so

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,6 +76,7 @@ bool TemplateDialog::add_controls() {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             connect(button, &QAbstractButton::clicked, this,
                     [this, id = control.id] { send_command(id); });
+        widget->installEventFilter(this);
         controls_.push_back({&control, widget});
     }
     QWidget* previous = nullptr;
@@ -136,12 +138,34 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
     deliver(WM_CLOSE, 0, 0);
 }
 
-// Keys the focused control leaves alone: Enter presses the default button, Esc sends IDCANCEL.
+bool TemplateDialog::press_for_enter(const QKeyEvent& key, int id) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    const std::optional<int> command =
+        enter_key_command(template_, id, key.modifiers().testFlag(Qt::ControlModifier));
+    if (command)
+        send_command(*command);
+    return command.has_value();
+}
+
+// Qt's push buttons would click themselves on Ctrl+Enter too, and its other controls know no
+// default button: the rules decide for each, and a key they leave to the control (Enter in an
+// edit box) goes on to it.
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto found = std::ranges::find_if(
+        controls_, [watched](const Control& c) { return c.widget == watched; });
+    return found != controls_.end() &&
+           press_for_enter(static_cast<const QKeyEvent&>(*event), found->control_template->id);
+}
+
+// Keys that reach the dialog itself: Enter as the dialog rules say, Esc sends IDCANCEL.
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        send_command(::default_button_id(template_));
+        press_for_enter(*event, -1);
         break;
     case Qt::Key_Escape:
         send_command(IDCANCEL);

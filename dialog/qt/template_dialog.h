@@ -49,6 +49,11 @@ class TemplateDialog : public QWidget {
     INT_PTR deliver(UINT message, WPARAM wparam, LPARAM lparam);
     void send_command(int id);
     QWidget* first_tab_stop() const;
+    // Enter and Ctrl+Enter on a control, before the control sees them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether the key was Enter and pressed a button, as the dialog rules say for the control
+    // `id` (-1, no control of the dialog's own, when it came to the dialog itself).
+    bool press_for_enter(const QKeyEvent& key, int id);
 
     const DialogTemplate& template_;
     DLGPROC procedure_;

@@ -1,10 +1,11 @@
-// The dialog manager's rules that the headless and the Qt layer share: resource names, the
-// text copy of GetDlgItemTextA and the groups of auto radio buttons.
+// The dialog manager's rules that every dialog layer shares: resource names, the text copy of
+// GetDlgItemTextA, the groups of auto radio buttons and what Enter presses.
 #include "control_styles.h"
 #include "dialog_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,51 @@ TEST(DialogRules, EnterSendsTheFirstDefaultButton) {
     const ControlTemplate help{6, "BUTTON", "", default_push_button, 0, 0, 1, 1};
     EXPECT_EQ(default_button_id(dialog_of({edit, calculate, help})), 5);
     EXPECT_EQ(default_button_id(dialog_of({edit})), IDOK);
+}
+
+// Enter is the matrix box's own (a line break) and presses a focused push button itself;
+// Ctrl+Enter presses the template's default button from either, be it 计算 (detcalc's, where
+// the help button is styled default too, after it) or another button; so do both keys from a
+// check box. No default button at all means IDOK.
+TEST(DialogRules, CtrlEnterPressesTheDefaultButtonFromEveryControl) {
+    const int edit = 1004, calculate = 1000, help = 1002, option = 1020;
+    const ControlTemplate matrix_box{edit, "EDIT", "", matrix_edit, 0, 0, 1, 1};
+    const ControlTemplate check_box{option, "BUTTON", "", auto_check_box, 0, 0, 1, 1};
+    const auto button = [](int id, DWORD style) {
+        return ControlTemplate{id, "BUTTON", "", style, 0, 0, 1, 1};
+    };
+    const DialogTemplate calculate_default =
+        dialog_of({button(calculate, default_push_button), matrix_box,
+                   button(help, default_push_button), check_box});
+    const DialogTemplate help_default = dialog_of(
+        {button(calculate, push_button), matrix_box, button(help, default_push_button), check_box});
+    const DialogTemplate no_default =
+        dialog_of({button(calculate, push_button), matrix_box, check_box});
+    struct Case {
+        const DialogTemplate& dialog;
+        int focused;
+        bool control_key;
+        std::optional<int> command;
+    };
+    const Case cases[] = {
+        {calculate_default, edit, false, std::nullopt},
+        {calculate_default, edit, true, calculate},
+        {calculate_default, help, false, help},
+        {calculate_default, help, true, calculate},
+        {calculate_default, option, false, calculate},
+        {calculate_default, option, true, calculate},
+        {help_default, edit, false, std::nullopt},
+        {help_default, edit, true, help},
+        {help_default, calculate, false, calculate},
+        {help_default, calculate, true, help},
+        {no_default, edit, true, IDOK},
+        {no_default, calculate, true, IDOK},
+        {no_default, -1, false, IDOK}, // the focus on no control of the template
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(enter_key_command(c.dialog, c.focused, c.control_key), c.command)
+            << "default " << default_button_id(c.dialog) << ", focus on " << c.focused
+            << (c.control_key ? ", Ctrl+Enter" : ", Enter");
 }
 
 // Tab goes as a reader reads: columns from the left, each from the top; a column holds the

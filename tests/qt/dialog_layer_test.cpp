@@ -230,6 +230,21 @@ class DialogLayerTest : public QObject {
             QCOMPARE(m.lparam, m.message == WM_INITDIALOG ? LPARAM{42} : LPARAM{0});
     }
 
+    // Ctrl+Enter presses the default button wherever the focus is, a push button included,
+    // which Enter alone presses itself.
+    void ctrl_enter_on_a_push_button_presses_the_default_one() {
+        ScriptedUser user;
+        user.on_dialog = [](TemplateDialog& dialog) {
+            QWidget* help = dialog.control(help_id);
+            help->setFocus();
+            QTest::keyClick(help, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClick(help, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+            QTest::keyClick(help, Qt::Key_Return);
+        };
+        run_dialog(song_dialog_id);
+        QCOMPARE(received_commands(), (std::vector<int>{calculate_id, calculate_id, help_id}));
+    }
+
     void a_box_blocks_its_owner_and_a_box_without_owner_blocks_nothing() {
         ScriptedUser user;
         TemplateDialog* shown_dialog = nullptr;
