@@ -1,7 +1,7 @@
 // The handful of Windows user-interface names the calculators use. On Windows they come
 // from the platform's own headers, and those that carry text from our Windows layer;
 // elsewhere they are declared here with the same values and provided by one of this project's
-// dialog layers (Qt, or headless for tests).
+// dialog layers (Qt, the web page, or headless for tests).
 //
 // What a dialog layer provides: the functions declared at the end of this file, and start-up
 // code that calls the program's WinMain as the C run-time does on Windows. DialogBoxParamA
@@ -28,10 +28,12 @@ INT_PTR dialog_box_param(HINSTANCE instance, LPCSTR template_name, HWND owner, D
                          LPARAM init_param);
 UINT get_dlg_item_text(HWND dialog, int id, LPSTR buffer, int max_count);
 int message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+LRESULT send_dlg_item_message(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam);
 } // namespace gbk_user32
 #define DialogBoxParamA gbk_user32::dialog_box_param
 #define GetDlgItemTextA gbk_user32::get_dlg_item_text
 #define MessageBoxA gbk_user32::message_box
+#define SendDlgItemMessageA gbk_user32::send_dlg_item_message
 #else
 #include <cstdint>
 
@@ -47,6 +49,7 @@ using LONG_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
 using LPSTR = char*;
 using LPCSTR = const char*;
 
@@ -62,6 +65,7 @@ using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
+inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
@@ -126,11 +130,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-// Not a Windows function, but the layer's to provide as well: MessageBoxA's box with MB_OK for a
-// text whose columns are aligned by blanks (a calculation's working), always in the box that
-// scrolls both ways and in a fixed-pitch font that has the Chinese glyphs. On Windows the
-// shell's long box does it (shell/long_box.h).
-void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption);
+// Only WM_GETTEXTLENGTH: the length of the control's text in bytes, or more, never less, as
+// Windows answers it for a text that is converted on its way; 0 for any other message.
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam);
 // Only DWLP_USER of a dialog: the value the program keeps there; the previous one is returned.
 LONG_PTR SetWindowLongPtrA(HWND dialog, int index, LONG_PTR value);
 LONG_PTR GetWindowLongPtrA(HWND dialog, int index);
@@ -144,3 +146,9 @@ HCURSOR SetCursor(HCURSOR cursor);
 // Windows.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
 #endif
+
+// Not a Windows function, but every layer's to provide, the Windows layer's too: MessageBoxA's
+// box with MB_OK for a text whose columns are aligned by blanks (a calculation's working),
+// always in the box that scrolls both ways (on Windows the long box, dialog/long_box.h) and in
+// a fixed-pitch font that has the Chinese glyphs.
+void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption);

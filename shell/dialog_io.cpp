@@ -1,28 +1,13 @@
 #include "dialog_io.h"
 
-#include "long_box.h"
-
 #include <vector>
 
-namespace {
-
-// Room for the whole text of the box, or a first guess where its length is not known. On
-// Windows the box tells its length in UTF-16 units, and each unit is at most two bytes of GBK,
-// so the text is read, and converted, once: a megabyte pasted in took a dozen reads otherwise.
-std::size_t room_for_text(HWND dialog, int id) {
-#ifdef _WIN32
-    return 2 * static_cast<std::size_t>(GetWindowTextLengthW(GetDlgItem(dialog, id))) + 2;
-#else
-    (void)dialog, (void)id;
-    return 1024;
-#endif
-}
-
-} // namespace
-
 std::string read_edit_text(HWND dialog, int id) {
-    // GetDlgItemTextA cuts at its limit; grow the buffer until the text fits with room to spare.
-    std::vector<char> buffer(room_for_text(dialog, id));
+    // Room for the whole text as the box tells its length, so that it is read (on Windows, and
+    // converted) once: a megabyte pasted in took a dozen reads otherwise. GetDlgItemTextA cuts
+    // at its limit; should the text have grown, the buffer grows until it fits with room to spare.
+    const LRESULT length = SendDlgItemMessageA(dialog, id, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<char> buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 2);
     for (;;) {
         const UINT copied =
             GetDlgItemTextA(dialog, id, buffer.data(), static_cast<int>(buffer.size()));
@@ -36,17 +21,12 @@ bool is_checked(HWND dialog, int id) {
     return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
+// The working's matrices are aligned by blanks, which only a fixed-pitch font keeps; any other
+// box is MessageBoxA's, which each layer keeps to its screen.
 void show_result_box(HWND dialog, const ResultBox& box) {
     HWND owner = box.owner == BoxOwner::dialog ? dialog : nullptr;
-    // The working's matrices are aligned by blanks, which only a fixed-pitch font keeps.
-    if (box.shows_working) {
+    if (box.shows_working)
         MessageBoxFixedPitchA(owner, box.text.c_str(), box.caption.c_str());
-        return;
-    }
-#ifdef _WIN32
-    show_box_that_fits(owner, box.text.c_str(), box.caption.c_str());
-#else
-    // The Qt layer's box keeps to its screen by itself.
-    MessageBoxA(owner, box.text.c_str(), box.caption.c_str(), MB_OK);
-#endif
+    else
+        MessageBoxA(owner, box.text.c_str(), box.caption.c_str(), MB_OK);
 }

@@ -3,10 +3,6 @@
 #include "dialog_rules.h"
 #include "shell_texts.h"
 
-#ifdef _WIN32
-#include "main_dialog_windows.h"
-#endif
-
 int run_calculator(HINSTANCE instance, const Program& program) {
     MessageBoxA(nullptr, program.warning_text, shell_texts::warning_caption, MB_OK);
     InitCommonControls();
@@ -34,9 +30,6 @@ INT_PTR CALLBACK main_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPAR
 // dialogs of different programs can be open at once.
 BOOL on_init_dialog(HWND dialog, WPARAM, LPARAM program) {
     SetWindowLongPtrA(dialog, DWLP_USER, program);
-#ifdef _WIN32
-    prepare_main_dialog(dialog); // the Qt layer does the same for its windows
-#endif
     return TRUE;
 }
 

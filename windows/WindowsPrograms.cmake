@@ -15,7 +15,7 @@ foreach(program ${calculators})
                             ${resources}/${program}.rc)
   set_source_files_properties(${resources}/${program}.rc PROPERTIES OBJECT_DEPENDS
     "${PROJECT_SOURCE_DIR}/icons/${program}.ico;${CMAKE_CURRENT_SOURCE_DIR}/app.manifest")
-  target_link_libraries(${program} PRIVATE ${program}_app user32 comctl32)
+  target_link_libraries(${program} PRIVATE ${program}_app windows_dialog)
   add_custom_command(TARGET ${program} POST_BUILD
     COMMAND ${FRACMAT_WINDOWS_HOST_DIR}/resource_tools/resource_check ${program}
             $<TARGET_FILE:${program}> ${icon_group_${program}}

@@ -147,6 +147,12 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
     return dialog_of(dialog).checked[id] ? BST_CHECKED : BST_UNCHECKED;
 }
 
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM, LPARAM) {
+    if (message != WM_GETTEXTLENGTH)
+        return 0;
+    return static_cast<LRESULT>(dialog_of(dialog).texts[id].size());
+}
+
 namespace {
 
 void record_box(const RecordedBox& box) {

@@ -59,6 +59,13 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
                           max_count);
 }
 
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM, LPARAM) {
+    const QWidget* control = dialog_control(dialog, id);
+    if (message != WM_GETTEXTLENGTH || control == nullptr)
+        return 0;
+    return static_cast<LRESULT>(control_text(*control).size());
+}
+
 UINT IsDlgButtonChecked(HWND dialog, int id) {
     const QWidget* control = dialog_control(dialog, id);
     return control != nullptr && is_button_checked(*control) ? BST_CHECKED : BST_UNCHECKED;

@@ -155,12 +155,24 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     return TRUE;
 }
 
-UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
+namespace {
+
+// The rehearsal's dialog reads a sample matrix from every box.
+std::string item_text(HWND dialog, int id) {
     const Dialog* d = dialog_of(dialog);
-    if (d != nullptr && d->rehearsed)
-        return copy_item_text(rehearsal::sample_matrix(id), buffer, max_count);
-    return copy_item_text(d != nullptr ? page::control_text(d->number, id) : std::string(), buffer,
-                          max_count);
+    if (d == nullptr)
+        return {};
+    return d->rehearsed ? rehearsal::sample_matrix(id) : page::control_text(d->number, id);
+}
+
+} // namespace
+
+UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
+    return copy_item_text(item_text(dialog, id), buffer, max_count);
+}
+
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM, LPARAM) {
+    return message == WM_GETTEXTLENGTH ? static_cast<LRESULT>(item_text(dialog, id).size()) : 0;
 }
 
 namespace {

@@ -182,7 +182,11 @@ class DialogLayerTest : public QObject {
             QCOMPARE(dialog_text(dialog, edit_id), std::string("1 2/3\r\n-4 5"));
             QTest::keyClick(edit, Qt::Key_Return);
             commit_text(edit, QStringLiteral("中文 ½ 😀"));
-            QCOMPARE(dialog_text(dialog, edit_id), "1 2/3\r\n-4 5\r\n" + gbk("中文") + " ? ?");
+            const std::string text = "1 2/3\r\n-4 5\r\n" + gbk("中文") + " ? ?";
+            QCOMPARE(dialog_text(dialog, edit_id), text);
+            // The length the whole text is read with, in the same bytes.
+            QCOMPARE(SendDlgItemMessageA(dialog.handle(), edit_id, WM_GETTEXTLENGTH, 0, 0),
+                     static_cast<LRESULT>(text.size()));
         };
         run_dialog(song_dialog_id);
         QVERIFY(received_commands().empty());

@@ -1,11 +1,12 @@
-// The long box on Windows, and the choice between it and MessageBoxA.
-#include "long_box.h"
+#include "long_box_window.h"
 
 #include "character_widths.h"
 #include "clipboard.h"
 #include "code_page.h"
 #include "dialog_rules.h"
 #include "glyph_fonts.h"
+#include "long_box.h"
+#include "window_text.h"
 #include "windows_text_view.h"
 
 #include <commctrl.h>
@@ -16,7 +17,7 @@
 namespace {
 
 struct BoxContent {
-    const char* text;        // GBK, as MessageBoxA would have shown it
+    const char* text;        // GBK, as MessageBoxA's box would have shown it
     const char* caption;     // GBK
     std::wstring text_cr_lf; // UTF-16, line breaks as CR LF, as an edit box gives them
     bool fixed_pitch = false;
@@ -77,13 +78,6 @@ bool has_selection(HWND view) {
     DWORD start = 0, end = 0;
     SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return start != end;
-}
-
-std::wstring window_text(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // Ctrl+C copies the whole box as MessageBoxA's box does, from the button or from the text with
@@ -205,12 +199,12 @@ void run_long_box(HWND owner, const BoxContent& content) {
 void show_box_that_fits(HWND owner, const char* text, const char* caption) {
     const BoxContent content{text, caption, with_cr_lf(gbk_to_utf16(text))};
     if (fits_message_box(owner, content.text_cr_lf)) {
-        MessageBoxA(owner, text, caption, MB_OK);
+        MessageBoxW(owner, gbk_to_utf16(text).c_str(), gbk_to_utf16(caption).c_str(), MB_OK);
         return;
     }
     run_long_box(owner, content);
 }
 
-void MessageBoxFixedPitchA(HWND owner, LPCSTR text, LPCSTR caption) {
+void show_fixed_pitch_box(HWND owner, const char* text, const char* caption) {
     run_long_box(owner, {text, caption, with_cr_lf(gbk_to_utf16(text)), true});
 }

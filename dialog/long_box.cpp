@@ -1,7 +1,7 @@
 #include "long_box.h"
 
 #include "control_styles.h"
-#include "shell_texts.h"
+#include "dialog_texts.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const DialogTemplate long_box{
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
     width,
     height,
-    shell_texts::song_face,
+    dialog_texts::song_face,
     9,
     false,
     {

@@ -1,15 +1,14 @@
-// What the main dialog needs on Windows beyond the dialog manager: Ctrl+Enter in an edit box
-// presses Calculate, a paste goes through the paste rule, an edit box takes any length of text,
-// and the window shows the program's icon.
-#include "main_dialog_windows.h"
+#include "main_dialog.h"
 
 #include "clipboard.h"
 #include "code_page.h"
 #include "dialog_rules.h"
-#include "program.h"
+#include "window_text.h"
 
 #include <commctrl.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -18,10 +17,7 @@ namespace {
 bool text_follows_selection(HWND edit) {
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return text.find_first_not_of(L" \t\r\n\u3000", end) != std::wstring::npos;
+    return window_text(edit).find_first_not_of(L" \t\r\n\u3000", end) != std::wstring::npos;
 }
 
 // What the clipboard holds, as the paste rule makes it: a copied box gives its text alone, and
@@ -52,20 +48,33 @@ LRESULT change_focus_without_redraw(HWND edit, UINT message, WPARAM wparam, LPAR
     return result;
 }
 
-// Ctrl+Enter would break the line, as Enter does in these boxes; it calculates instead, and
-// the line feed character it also types is dropped.
+bool control_key_down() {
+    return GetKeyState(VK_CONTROL) < 0;
+}
+
+// Enter as the dialog rules have it, where the control has the key: in an edit box, and with
+// Ctrl on a push button, which the dialog manager would press itself. Returns whether it sent
+// a command; the key is the control's own otherwise.
+bool press_for_enter(HWND control, const DialogTemplate& described) {
+    const std::optional<int> command =
+        enter_key_command(described, GetDlgCtrlID(control), control_key_down());
+    if (!command)
+        return false;
+    HWND dialog = GetParent(control);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(*command), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, *command)));
+    return true;
+}
+
+// The line feed character that Ctrl+Enter also types is dropped, so it breaks no line.
 LRESULT CALLBACK edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                           DWORD_PTR) {
+                           DWORD_PTR described) {
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
         return change_focus_without_redraw(edit, message, wparam, lparam);
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    if (control && message == WM_KEYDOWN && wparam == VK_RETURN) {
-        HWND dialog = GetParent(edit);
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(ID_CALCULATE, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, ID_CALCULATE)));
+    if (message == WM_KEYDOWN && wparam == VK_RETURN &&
+        press_for_enter(edit, *reinterpret_cast<const DialogTemplate*>(described)))
         return 0;
-    }
-    if (control && message == WM_CHAR && wparam == '\n')
+    if (control_key_down() && message == WM_CHAR && wparam == '\n')
         return 0;
     if (message == WM_PASTE) {
         paste(edit);
@@ -74,24 +83,52 @@ LRESULT CALLBACK edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam
     return DefSubclassProc(edit, message, wparam, lparam);
 }
 
+bool is_ctrl_enter(LPARAM message) {
+    const auto* key = reinterpret_cast<const MSG*>(message);
+    return key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN &&
+           control_key_down();
+}
+
+// The dialog manager takes Enter from a push button; the button asks for Ctrl+Enter itself.
+LRESULT CALLBACK push_button_proc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                  DWORD_PTR described) {
+    if (message == WM_GETDLGCODE && is_ctrl_enter(lparam))
+        return DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTMESSAGE;
+    if (message == WM_KEYDOWN && wparam == VK_RETURN &&
+        press_for_enter(button, *reinterpret_cast<const DialogTemplate*>(described)))
+        return 0;
+    return DefSubclassProc(button, message, wparam, lparam);
+}
+
 BOOL CALLBACK first_icon_group(HMODULE, LPCSTR, LPSTR name, LONG_PTR found) {
     *reinterpret_cast<LPCSTR*>(found) = name;
     return FALSE;
 }
 
+bool is_push_button(HWND control) {
+    const auto type = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+bool is_class(HWND control, const wchar_t* window_class) {
+    wchar_t name[16];
+    GetClassNameW(control, name, static_cast<int>(std::size(name)));
+    return lstrcmpiW(name, window_class) == 0;
+}
+
 } // namespace
 
-void prepare_main_dialog(HWND dialog) {
+void prepare_main_dialog(HWND dialog, const DialogTemplate& described) {
+    const auto template_data = reinterpret_cast<DWORD_PTR>(&described);
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        char window_class[16];
-        GetClassNameA(child, window_class, sizeof window_class);
-        if (lstrcmpiA(window_class, "Edit") == 0 &&
-            (GetWindowLongA(child, GWL_STYLE) & ES_MULTILINE) != 0) {
-            SetWindowSubclass(child, edit_proc, 0, 0);
+        if (is_class(child, L"Edit") && (GetWindowLongW(child, GWL_STYLE) & ES_MULTILINE) != 0) {
+            SetWindowSubclass(child, edit_proc, 0, template_data);
             // An edit control takes 30,000 characters unless told otherwise; a matrix of long
             // numbers may be longer, and the whole of it is read.
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
+        } else if (is_class(child, L"Button") && is_push_button(child)) {
+            SetWindowSubclass(child, push_button_proc, 0, template_data);
         }
     }
     LPCSTR icon_group = nullptr;
