@@ -92,6 +92,7 @@ step 1800 ctest --test-dir "$work/x86_64" --output-on-failure --timeout 120 -j 2
 
 fracmat=$work/host/bin/fracmat
 window_texts=$work/x86_64/tests/windows/window_texts.exe
+program_dialog=$work/host/windows/resource_tools/program_dialog
 mkdir -p "$shots"
 
 escaped() { # the text as window_texts writes it
@@ -107,6 +108,13 @@ xdo() { # xdotool with a time limit: --sync waits forever for a window that neve
 
 wait_for_window() { # name pattern
   xdo search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# The caption of a program's main dialog and its width and height in dialog units, as the
+# program's resources hold them, into the caller's caption, dialog_width and dialog_height.
+read_main_dialog() { # program
+  IFS=$'\t' read -r caption dialog_width dialog_height \
+    < <(step 30 "$program_dialog" "$unpacked/$name/$1.exe")
 }
 
 # Clicks the middle of a control given in dialog units, scaled by the window's size; the
@@ -176,9 +184,10 @@ paste_text() { # text
 
 # Runs one program: "$@" are steps for the dialog (do_actions), then the expected text of the
 # result box.
-try_program() { # program, caption, dialog width, dialog height, expected box text, steps...
-  local program=$1 caption=$2 dialog_width=$3 dialog_height=$4 expected=$5
-  shift 5
+try_program() { # program, expected box text, steps...
+  local program=$1 expected=$2 caption dialog_width dialog_height
+  shift 2
+  read_main_dialog "$program"
   echo "== $program under Wine"
   local status_file="$work/$program.status"
   rm -f "$status_file"
@@ -233,25 +242,31 @@ try_program() { # program, caption, dialog width, dialog height, expected box te
 # From the keyboard alone: the dialog opens with the focus in its (first) matrix box, and Tab
 # goes as the controls are read, the options one stop whose button the arrow keys choose.
 matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5'
-try_program detcalc '分数列式计算器v1.1' 205 135 "$("$fracmat" det <<<"$matrix")" \
+try_program detcalc "$("$fracmat" det <<<"$matrix")" \
   "type $matrix" "key ctrl+Return"
 
 matrix=$'2 1 0\n1 3 1\n0 1 4'
-try_program invcalc '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$matrix")" \
+try_program invcalc "$("$fracmat" inv <<<"$matrix")" \
   "type $matrix" "key Tab space"
 
+# Ctrl+Enter presses the default button 计算 from a push button too: from 使用说明, two Tabs
+# from the matrix, which Enter alone would press.
+mkdir -p "$shots/ctrl-enter"
+shots=$shots/ctrl-enter try_program invcalc "$("$fracmat" inv <<<"$matrix")" \
+  "type $matrix" "key Tab Tab ctrl+Return"
+
 left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
-try_program matops '矩阵基本运算器v1.0' 328 192 \
+try_program matops \
   "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
   "type $left" "key Tab Down Down Tab" "type $right" "key Tab space"
 
 matrix=$'1 2 3\n2 4 6\n1 0 1'
-try_program rankcalc '矩阵求秩v1.0' 276 161 "$("$fracmat" rank <<<"$matrix")" \
+try_program rankcalc "$("$fracmat" rank <<<"$matrix")" \
   "type $matrix" "key Tab Tab space shift+Tab space"
 
 # A system with two free unknowns: A, Tab to B, then past 显示步骤 and 使用说明 to 计算.
 system_a=$'1 1 1 1\n1 2 3 4\n2 3 4 5' system_b=$'1\n2\n3'
-try_program solvecalc '线性方程组求解器v1.0' 328 192 \
+try_program solvecalc \
   "$("$fracmat" solve <(printf '%s' "$system_a") <(printf '%s' "$system_b"))" \
   "type $system_a" "key Tab" "type $system_b" "key Tab Tab Tab space"
 
@@ -261,7 +276,7 @@ matrix=$(for r in $(seq 10); do
   for c in $(seq 10); do printf '1/%d ' $((r + c - 1)); done
   echo
 done | sed 's/ $//')
-check_box=check_long_box_copy try_program invcalc '逆矩阵计算器v1.0' 231 158 \
+check_box=check_long_box_copy try_program invcalc \
   "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "type $matrix" "key Tab space"
 mv "$shots/invcalc-box.png" "$shots/invcalc-long-box.png"
 
@@ -305,20 +320,20 @@ try_working() {
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
   local rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
   mkdir -p "$shots/working"
-  shots=$shots/working check_box=check_fixed_pitch try_program detcalc '分数列式计算器v1.1' \
-    205 135 "$("$fracmat" det --steps <<<"$matrix" | with_cr_lf)" \
+  shots=$shots/working check_box=check_fixed_pitch try_program detcalc \
+    "$("$fracmat" det --steps <<<"$matrix" | with_cr_lf)" \
     "type $matrix" "key Tab Tab Tab space shift+Tab shift+Tab space"
-  shots=$shots/working check_box=check_fixed_pitch try_program invcalc '逆矩阵计算器v1.0' \
-    231 158 "$("$fracmat" inv --steps <<<"$matrix" | with_cr_lf)" \
+  shots=$shots/working check_box=check_fixed_pitch try_program invcalc \
+    "$("$fracmat" inv --steps <<<"$matrix" | with_cr_lf)" \
     "type $matrix" "key Tab Tab Tab space shift+Tab shift+Tab space"
-  shots=$shots/working check_box=check_fixed_pitch try_program matops '矩阵基本运算器v1.0' \
-    328 192 "$("$fracmat" mul --steps <(printf '%s' "$left") <(printf '%s' "$right") | with_cr_lf)" \
+  shots=$shots/working check_box=check_fixed_pitch try_program matops \
+    "$("$fracmat" mul --steps <(printf '%s' "$left") <(printf '%s' "$right") | with_cr_lf)" \
     "type $left" "key Tab Down Down Tab" "type $right" "key Tab Tab space shift+Tab space"
-  shots=$shots/working check_box=check_fixed_pitch try_program rankcalc '矩阵求秩v1.0' \
-    276 161 "$("$fracmat" rank --steps <<<"$rank_matrix" | with_cr_lf)" \
+  shots=$shots/working check_box=check_fixed_pitch try_program rankcalc \
+    "$("$fracmat" rank --steps <<<"$rank_matrix" | with_cr_lf)" \
     "type $rank_matrix" "key Tab Tab space Tab space shift+Tab shift+Tab space"
-  shots=$shots/working check_box=check_fixed_pitch try_program solvecalc '线性方程组求解器v1.0' \
-    328 192 "$("$fracmat" solve --steps <(printf '%s' "$system_a") <(printf '%s' "$system_b") |
+  shots=$shots/working check_box=check_fixed_pitch try_program solvecalc \
+    "$("$fracmat" solve --steps <(printf '%s' "$system_a") <(printf '%s' "$system_b") |
       with_cr_lf)" "type $system_a" "key Tab" "type $system_b" "key Tab space Tab Tab space"
 }
 try_working
@@ -411,7 +426,7 @@ try_long_box_times() {
   bytes=$("$fracmat" inv <<<"$matrix" | wc -c)
   echo "== a long box's times: the inverse of a 20 x 20 matrix of 5-digit fractions, $bytes bytes"
   mkdir -p "$shots/long"
-  shots=$shots/long try_program invcalc '逆矩阵计算器v1.0' 231 158 \
+  shots=$shots/long try_program invcalc \
     "$("$fracmat" inv <<<"$matrix" | sed 's/$/\r/')" "paste $matrix" "run time_long_box"
 }
 try_long_box_times
@@ -428,11 +443,11 @@ try_paste_of_a_copied_box() {
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' inverse
   inverse=$("$fracmat" inv <<<"$matrix")
   mkdir -p "$shots/paste"
-  shots=$shots/paste try_program invcalc '逆矩阵计算器v1.0' 231 158 "$inverse" \
+  shots=$shots/paste try_program invcalc "$inverse" \
     "type $matrix" "key Tab space"
   local copy
   copy=$(copied_box "$inverse")$'\n'
-  shots=$shots/paste try_program detcalc '分数列式计算器v1.1' 205 135 '行列式的值为 -6/217' \
+  shots=$shots/paste try_program detcalc '行列式的值为 -6/217' \
     "paste $copy" "key ctrl+Return"
 }
 try_paste_of_a_copied_box
@@ -457,7 +472,7 @@ try_long_paste() {
   long_paste=$(copied_box "$inverse")$'\n'
   echo "== a long paste: the copy of a 20 x 20 inverse, $(wc -c <<<"$long_paste") bytes, into detcalc"
   mkdir -p "$shots/long-paste"
-  shots=$shots/long-paste try_program detcalc '分数列式计算器v1.1' 205 135 \
+  shots=$shots/long-paste try_program detcalc \
     "$("$fracmat" det <<<"$inverse")" "run paste_and_time_the_press"
 }
 try_long_paste
@@ -471,7 +486,7 @@ try_long_input() {
     for (c = 1; c <= 20; ++c) line = line (c > 1 ? " " : "") zeros (r != c ? 0 : r < 20 ? 1 : 2);
     print line } }')
   mkdir -p "$shots/long-input"
-  shots=$shots/long-input try_program detcalc '分数列式计算器v1.1' 205 135 '行列式的值为 2' \
+  shots=$shots/long-input try_program detcalc '行列式的值为 2' \
     "paste $matrix" "key ctrl+Return"
 }
 try_long_input
@@ -521,11 +536,13 @@ expect_window() { # what, caption, text of its children as window_texts writes t
 
 # One program in one locale. The steps (do_actions) that bring the refusal box come first, then
 # "then" and the steps that bring the result box.
-try_texts() { # program, dialog width, height, warning text, dialog caption, the dialog's texts,
-  #             refusal caption, refusal text, result text, steps..., then, steps...
-  local program=$1 width=$2 height=$3 status_file="$work/$1.status"
-  local warning_text=$4 caption=$5 labels=$6 refusal_caption=$7 refusal=$8 result=$9
-  shift 9
+try_texts() { # program, warning text, the dialog's texts, refusal caption, refusal text,
+  #             result text, steps..., then, steps...
+  local program=$1 status_file="$work/$1.status"
+  local warning_text=$2 labels=$3 refusal_caption=$4 refusal=$5 result=$6
+  local caption dialog_width dialog_height
+  shift 6
+  read_main_dialog "$program"
   local refusal_steps=() result_steps=()
   while (($# > 0)) && [[ "$1" != "then" ]]; do
     refusal_steps+=("$1")
@@ -552,7 +569,7 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
   expect_glyphs "dialog"
   xdo windowfocus --sync "$dialog"
   before=$(visible_windows)
-  do_actions "$dialog" "$width" "$height" "${refusal_steps[@]}"
+  do_actions "$dialog" "$dialog_width" "$dialog_height" "${refusal_steps[@]}"
   box=$(new_window "$before") || { echo "  no refusal box" && return 1; }
   sleep 0.5
   expect_window "refusal box" "$refusal_caption" "$refusal"
@@ -560,7 +577,7 @@ try_texts() { # program, dialog width, height, warning text, dialog caption, the
   xdo windowfocus --sync "$box" key Return
   xdo windowfocus --sync "$dialog"
   before=$(visible_windows)
-  do_actions "$dialog" "$width" "$height" "${result_steps[@]}"
+  do_actions "$dialog" "$dialog_width" "$dialog_height" "${result_steps[@]}"
   box=$(new_window "$before") || { echo "  no result box" && return 1; }
   sleep 0.5
   expect_window "result box" 计算完毕 "$(escaped "$result")"
@@ -580,27 +597,27 @@ try_texts_in_locale() { # locale, as LC_ALL names it; "glyphs" to check what is 
   local matrix=$'1/2 2 0\n3 -4 1\n2 1/3 5' left=$'1 2\n3 4' right=$'1/2 0\n0 -1'
   local full_width=$'１ ２\n３ ４' rank_matrix=$'1 2 3\n2 4 6\n1 0 1'
   # The controls come in tab order, the group boxes no key reaches last; 显示步骤 among them.
-  try_texts detcalc 205 135 "$warning" 分数列式计算器v1.1 $'\t计算\t使用说明\t显示步骤\t输入行列式' \
+  try_texts detcalc "$warning" $'\t计算\t使用说明\t显示步骤\t输入行列式' \
     Error 分母不能为0 "$("$fracmat" det <<<"$full_width")" \
     "type 1/0" "key ctrl+Return" "then" "$all" "paste $full_width" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
-  try_texts invcalc 231 158 "$warning" 逆矩阵计算器v1.0 $'\t计算\t使用说明\t显示步骤\t输入原矩阵' \
+  try_texts invcalc "$warning" $'\t计算\t使用说明\t显示步骤\t输入原矩阵' \
     'False !' '该矩阵的值为0,不存在逆矩阵!' "$("$fracmat" inv <<<"$matrix")" \
     "type "$'1 2\n2 4' "key ctrl+Return" "then" "$all" "type $matrix" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
-  try_texts matops 328 192 "$warning" 矩阵基本运算器v1.0 \
+  try_texts matops "$warning" \
     $'\t加法\t减法\t乘法\t数乘\t\t计算\t显示步骤\t矩阵2\t矩阵1' Error 请选择计算方式 \
     "$("$fracmat" mul <(printf '%s' "$left") <(printf '%s' "$right"))" \
     "type $left" "key Tab Tab" "type $right" "key ctrl+Return" \
     "then" "click 149 92 29 8" "click 25 36 110 105" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
-  try_texts rankcalc 276 161 '输完最后一行请不要换行，否则会计算错误!!' 矩阵求秩v1.0 \
+  try_texts rankcalc '输完最后一行请不要换行，否则会计算错误!!' \
     $'\t计算\t秩\t特征值\t显示步骤\t输入矩阵' Error 请选择计算方式 "$("$fracmat" rank <<<"$rank_matrix")" \
     "type $rank_matrix" "key ctrl+Return" \
     "then" "click 206 88 34 11" "click 23 22 137 119" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
   local system_a=$'1 2\n3 4' system_b=$'5\n6'
-  try_texts solvecalc 328 192 "$warning" 线性方程组求解器v1.0 \
+  try_texts solvecalc "$warning" \
     $'\t\t显示步骤\t使用说明\t计算\t系数矩阵\t常数项' Error 矩阵有误 \
     "$("$fracmat" solve <(printf '%s' "$system_a") <(printf '%s' "$system_b"))" \
     "key ctrl+Return" "then" "click 25 36 108 103" "type $system_a" "key Tab" \
