@@ -33,16 +33,19 @@ var dialogLayer = (() => {
     return dialogUnits.baseUnits(face, pixels, context.measureText(dialogUnits.alphabet));
   }
 
-  // Keys the focused control leaves alone: Enter presses the default button (a focused push
-  // button presses itself), Ctrl+Enter does so from the edit boxes too; Esc is the dialog's.
+  // page_enter_command's answer when Enter is the control's own (page.cpp's page_no_command).
+  const noCommand = 0x10000;
+
+  // Enter and Ctrl+Enter press what the dialog rules say for the control they come from (a
+  // line break in an edit box is the box's own); Esc is the dialog's.
   function dialogKey(dialog, event) {
-    const target = event.target;
     if (event.key === 'Enter' && !event.altKey) {
-      const inEdit = target.tagName === 'TEXTAREA';
-      const onButton = target.tagName === 'BUTTON';
-      if (event.ctrlKey || (!inEdit && !onButton)) {
+      const control = event.target.closest('[data-id]');
+      const id = control !== null ? Number(control.dataset.id) : -1;
+      const command = _page_enter_command(dialog.number, id, event.ctrlKey ? 1 : 0);
+      if (command !== noCommand) {
         event.preventDefault();
-        pageEvents.post('command', dialog.number, dialog.defaultId);
+        pageEvents.post('command', dialog.number, command);
       }
     } else if (event.key === 'Escape') {
       event.preventDefault();
@@ -50,8 +53,7 @@ var dialogLayer = (() => {
     }
   }
 
-  // `look`: caption, size in dialog units, font face and points, whether it is centred, and
-  // the id that Enter sends.
+  // `look`: caption, size in dialog units, font face and points, and whether it is centred.
   function createDialog(number, look) {
     const { pixels, font } = dialogUnits.templateFont(look.face, look.points);
     const units = measuredUnits(look.face, pixels, font);
@@ -70,7 +72,7 @@ var dialogLayer = (() => {
     stage().append(frame);
     const dialog = {
       number, frame, window: win, client, units, pixels, controls: [], tabOrder: [], owned: 0,
-      centred: look.centred, defaultId: look.defaultId,
+      centred: look.centred,
       size: { x: 0, y: 0, width: look.width, height: look.height }, // the client, in dialog units
     };
     dialogPlacement.sizeClient(dialog);

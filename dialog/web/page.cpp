@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace {
@@ -19,11 +20,11 @@ EM_ASYNC_JS(void, page_next_event, (int* event), {
 
 EM_JS(void, page_create_dialog, (int dialog, const char* caption, int caption_size, int width,
                                  int height, const char* face, int face_size, int points,
-                                 int centred, int default_id), {
+                                 int centred), {
     dialogLayer.createDialog(dialog, {
         caption: gbkCodec.fromGbk(HEAPU8.subarray(caption, caption + caption_size)),
         width, height, face: gbkCodec.fromGbk(HEAPU8.subarray(face, face + face_size)), points,
-        centred: centred !== 0, defaultId: default_id,
+        centred: centred !== 0,
     });
 });
 
@@ -151,6 +152,16 @@ bool add_control(int dialog, const DialogTemplate& dialog_template,
     return true;
 }
 
+// page_enter_command's answer when Enter is the control's own: no control id, which WM_COMMAND
+// carries in 16 bits, reaches it (dialog_layer.js knows it too).
+constexpr int page_no_command = 0x10000;
+
+// The templates of the dialogs on the page, by their numbers, for what Enter presses.
+std::map<int, const DialogTemplate*>& shown_templates() {
+    static std::map<int, const DialogTemplate*> templates;
+    return templates;
+}
+
 // What a paste into an edit box inserts, for the page: it puts the clipboard's text, as UTF-8,
 // into the buffer, calls page_paste and reads the result from the buffer.
 std::string& paste_buffer() {
@@ -173,6 +184,16 @@ EMSCRIPTEN_KEEPALIVE int page_paste(int text_follows) {
     paste_buffer() = pasted_text(paste_buffer(), text_follows != 0);
     return size_of(paste_buffer());
 }
+
+// The command that Enter (with Ctrl when `control_key` is 1) presses from the control `id` of
+// the dialog, as the dialog rules say; page_no_command when the key is the control's own, or
+// the dialog is gone.
+EMSCRIPTEN_KEEPALIVE int page_enter_command(int dialog, int id, int control_key) {
+    const auto shown = shown_templates().find(dialog);
+    if (shown == shown_templates().end())
+        return page_no_command;
+    return enter_key_command(*shown->second, id, control_key != 0).value_or(page_no_command);
+}
 }
 
 namespace page {
@@ -188,8 +209,8 @@ bool create_dialog(int dialog, const DialogTemplate& dialog_template) {
     const std::string_view face = dialog_template.font_face;
     page_create_dialog(dialog, caption.data(), size_of(caption), dialog_template.width,
                        dialog_template.height, face.data(), size_of(face),
-                       dialog_template.font_points, (dialog_template.style & DS_CENTER) != 0,
-                       default_button_id(dialog_template));
+                       dialog_template.font_points, (dialog_template.style & DS_CENTER) != 0);
+    shown_templates()[dialog] = &dialog_template;
     int index = 0;
     for (const ControlTemplate& control : dialog_template.controls) {
         if (!add_control(dialog, dialog_template, control))
@@ -206,6 +227,7 @@ void show_dialog(int dialog, int focus) {
 }
 
 void remove_dialog(int dialog) {
+    shown_templates().erase(dialog);
     page_remove_dialog(dialog);
 }
 

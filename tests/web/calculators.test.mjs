@@ -349,6 +349,15 @@ describe('keyboard as in the desktop dialog', () => {
     await page.keyboard.press('Enter');
     await page.waitForSelector('.box');
     assert.equal((await boxes(page))[0].caption, 'Brelka行列式计算器v1.0使用说明');
+    // Ctrl+Enter presses the default button, 计算, from a push button too.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelectorAll('.box').length === 0);
+    await page.focus(control(page, 1002));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Control');
+    await page.waitForSelector('.box');
+    assert.equal(printed((await boxes(page))[0].text), fracmat('det', '1 2\n3 4'));
     await page.close();
   });
 });
