@@ -1,6 +1,8 @@
 #include "pe_image.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -128,4 +130,11 @@ std::vector<std::string> PeImage::imported_dlls() const {
             name += static_cast<char>(bytes_[at]);
         names.push_back(name);
     }
+}
+
+Bytes read_file_bytes(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot be read");
+    return Bytes(std::istreambuf_iterator<char>(file), {});
 }

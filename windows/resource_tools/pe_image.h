@@ -43,6 +43,9 @@ class PeImage {
     Directory imports_, resources_;
 };
 
+// The whole file at `path`; std::runtime_error "cannot be read" when it cannot be opened.
+Bytes read_file_bytes(const char* path);
+
 // Little-endian reading with bounds checks (std::runtime_error past the end).
 std::uint8_t read_u8(const Bytes& bytes, std::size_t offset);
 std::uint16_t read_u16(const Bytes& bytes, std::size_t offset);

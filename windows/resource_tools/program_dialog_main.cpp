@@ -5,9 +5,7 @@
 #include "dialog_resource.h"
 #include "program.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <stdexcept>
 
 int main(int argc, char** argv) {
@@ -15,13 +13,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: " << argv[0] << " <program.exe>\n";
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-        std::cerr << argv[1] << ": cannot be read\n";
-        return 1;
-    }
     try {
-        const PeImage image(Bytes(std::istreambuf_iterator<char>(file), {}));
+        const PeImage image(read_file_bytes(argv[1]));
         const auto by_language = image.resource(resource_type_dialog, IDD_MAIN);
         if (by_language.empty()) {
             std::cerr << argv[1] << ": no dialog " << IDD_MAIN << "\n";

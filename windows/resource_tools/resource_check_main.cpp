@@ -5,9 +5,7 @@
 #include "resource_check.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <stdexcept>
 
 int main(int argc, char** argv) {
@@ -18,13 +16,8 @@ int main(int argc, char** argv) {
     const DialogTemplate* dialog = calculator_dialog_of_argument(argv[0], argv[1]);
     if (dialog == nullptr)
         return 2;
-    std::ifstream file(argv[2], std::ios::binary);
-    if (!file) {
-        std::cerr << argv[2] << ": cannot be read\n";
-        return 1;
-    }
     try {
-        const PeImage image(Bytes(std::istreambuf_iterator<char>(file), {}));
+        const PeImage image(read_file_bytes(argv[2]));
         std::vector<std::string> faults =
             check_program_resources(image, *dialog, std::atoi(argv[3]), {&long_box_template()});
         const std::vector<std::string> import_faults = check_imports(image);
