@@ -1,0 +1,25 @@
+# The walls between the dialog layers and the shell, read from the sources: no file under
+# dialog/ includes a header of shell/ (the layers stand below the frame that uses them), and
+# shell/ has no code for one platform, which is the layers' business.
+#   cmake -DSOURCE_DIR=<the sources> -P layer_walls.cmake
+file(GLOB_RECURSE dialog_files "${SOURCE_DIR}/dialog/*.h" "${SOURCE_DIR}/dialog/*.cpp")
+set(faults "")
+foreach(source ${dialog_files})
+  file(STRINGS "${source}" includes REGEX "^#include \"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    if(EXISTS "${SOURCE_DIR}/shell/${header}")
+      string(APPEND faults "${source} includes shell/${header}\n")
+    endif()
+  endforeach()
+endforeach()
+file(GLOB shell_files "${SOURCE_DIR}/shell/*.h" "${SOURCE_DIR}/shell/*.cpp")
+foreach(source ${shell_files})
+  file(STRINGS "${source}" platform_lines REGEX "_WIN32")
+  if(platform_lines)
+    string(APPEND faults "${source} has code for Windows alone: ${platform_lines}\n")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()
