@@ -231,6 +231,10 @@ void remove_dialog(int dialog) {
     page_remove_dialog(dialog);
 }
 
+std::size_t control_text_size(int dialog, int id) {
+    return static_cast<std::size_t>(page_control_text_size(dialog, id));
+}
+
 std::string control_text(int dialog, int id) {
     std::string text(static_cast<std::size_t>(page_control_text_size(dialog, id)), '\0');
     page_take_control_text(text.data());

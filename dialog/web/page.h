@@ -34,6 +34,8 @@ void remove_dialog(int dialog);
 
 // The control's text as GetDlgItemTextA gives it: code page 936, line breaks as CR LF.
 std::string control_text(int dialog, int id);
+// The length of control_text's answer, without the text.
+std::size_t control_text_size(int dialog, int id);
 bool is_checked(int dialog, int id);
 
 // A box with one OK button, labelled in the browser's language; `owner` is 0 for a box without an

@@ -155,24 +155,21 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     return TRUE;
 }
 
-namespace {
-
-// The rehearsal's dialog reads a sample matrix from every box.
-std::string item_text(HWND dialog, int id) {
-    const Dialog* d = dialog_of(dialog);
-    if (d == nullptr)
-        return {};
-    return d->rehearsed ? rehearsal::sample_matrix(id) : page::control_text(d->number, id);
-}
-
-} // namespace
-
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max_count) {
-    return copy_item_text(item_text(dialog, id), buffer, max_count);
+    const Dialog* d = dialog_of(dialog);
+    if (d != nullptr && d->rehearsed)
+        return copy_item_text(rehearsal::sample_matrix(id), buffer, max_count);
+    return copy_item_text(d != nullptr ? page::control_text(d->number, id) : std::string(), buffer,
+                          max_count);
 }
 
 LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM, LPARAM) {
-    return message == WM_GETTEXTLENGTH ? static_cast<LRESULT>(item_text(dialog, id).size()) : 0;
+    const Dialog* d = dialog_of(dialog);
+    if (message != WM_GETTEXTLENGTH || d == nullptr)
+        return 0;
+    if (d->rehearsed)
+        return static_cast<LRESULT>(rehearsal::sample_matrix(id).size());
+    return static_cast<LRESULT>(page::control_text_size(d->number, id));
 }
 
 namespace {
