@@ -298,7 +298,7 @@ try_long_box_selection() {
   local hilbert # the 10 x 10 Hilbert matrix, whose inverse comes in the long box
   hilbert=$(seq 10 | awk '{ for (c = 1; c <= 10; ++c) printf "1/%d%s", $1 + c - 1, c < 10 ? " " : "\n" }')
   shots=$shots/selection check_box=check_long_box_selection try_program invcalc \
-    '逆矩阵计算器v1.0' 231 158 "$("$fracmat" inv <<<"$hilbert" | sed 's/$/\r/')" \
+    "$("$fracmat" inv <<<"$hilbert" | sed 's/$/\r/')" \
     "type $hilbert" "key Tab space"
 }
 mkdir -p "$shots/selection"
