@@ -1,6 +1,7 @@
 #include "solution_text.h"
 
 #include "solvecalc_texts.h"
+#include "working_texts.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ std::string solution_text(const SystemSolution& solution, std::size_t unknowns) 
     for (std::size_t j = 0; j < solution.particular.size(); ++j) {
         if (j > 0)
             text += "\n\n";
-        text += solvecalc_texts::column_before + std::to_string(j + 1) +
-                solvecalc_texts::column_after + "\n";
+        text += working_texts::column_before + std::to_string(j + 1) + working_texts::column_after +
+                "\n";
         text += column_answer(solution, unknowns, solution.particular[j]);
     }
     return text;
