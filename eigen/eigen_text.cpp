@@ -1,27 +1,14 @@
 #include "eigen_text.h"
 
 #include "eigen_texts.h"
-#include "fraction.h"
 #include "matrix_writer.h"
+#include "polynomial_notation.h"
 
 #include <cstddef>
 #include <vector>
 
 namespace eigen {
 namespace {
-
-std::string rational_text(const mpq_class& q) {
-    return fraction_text(Fraction{q.get_num(), q.get_den()});
-}
-
-std::string power_of_lambda(std::size_t k) {
-    if (k == 0)
-        return "";
-    std::string text = eigen_texts::lambda;
-    if (k > 1)
-        text += "^" + std::to_string(k);
-    return text;
-}
 
 std::string list(const std::vector<std::string>& items, const char* separator) {
     std::string text;
@@ -73,7 +60,7 @@ std::string root_of_text(const Factor& f) {
 std::vector<RootItem> root_items(const Factor& f) {
     const std::size_t degree = f.polynomial.size() - 1;
     if (degree == 1)
-        return {{rational_text(f.rational_root), 1}};
+        return {{text_polynomials.number(f.rational_root), 1}};
     if (degree == 2)
         return {{quadratic_text(f.quadratic), 2}};
     if (!f.roots_certified) {
@@ -104,32 +91,14 @@ std::vector<std::string> named_items(const Factor& f, std::size_t& first) {
 }
 
 std::string factored_text(const Analysis& analysis) {
-    std::string text = std::string("|") + eigen_texts::lambda + "E-A| = ";
-    const bool alone = analysis.factors.size() == 1 && analysis.factors[0].multiplicity == 1;
-    for (const Factor& f : analysis.factors) {
-        const bool lambda_itself = f.polynomial == Polynomial{0, 1};
-        if (lambda_itself || alone) {
-            text += polynomial_text(f.polynomial);
-        } else {
-            text += "(" + polynomial_text(f.polynomial) + ")";
-        }
-        if (f.multiplicity > 1)
-            text += "^" + std::to_string(f.multiplicity);
-    }
-    return text;
-}
-
-std::string vector_text(const std::vector<IntegerPolynomial>& v) {
-    std::vector<std::string> entries;
-    for (const IntegerPolynomial& entry : v)
-        entries.push_back(integer_polynomial_text(entry));
-    return "(" + list(entries, ", ") + ")^T";
+    return std::string("|") + eigen_texts::lambda +
+           "E-A| = " + factors_text(analysis, text_polynomials);
 }
 
 // k(...)^T, k≠0 for one vector; k1 ξ1 + k2 ξ2, k1, k2 不全为0; ξ1 = ..., ξ2 = ... for more.
 std::string combination_text(const Factor& f) {
     if (f.eigenvectors.size() == 1) {
-        return "k" + vector_text(f.eigenvectors[0]) + ", k" + eigen_texts::not_equal + "0";
+        return "k" + eigenvector_text(f.eigenvectors[0]) + ", k" + eigen_texts::not_equal + "0";
     }
     std::vector<std::string> terms;
     std::vector<std::string> coefficients;
@@ -138,7 +107,8 @@ std::string combination_text(const Factor& f) {
         const std::string index = std::to_string(k);
         terms.push_back("k" + index + " " + eigen_texts::xi + index);
         coefficients.push_back("k" + index);
-        vectors.push_back(eigen_texts::xi + index + " = " + vector_text(f.eigenvectors[k - 1]));
+        vectors.push_back(eigen_texts::xi + index + " = " +
+                          eigenvector_text(f.eigenvectors[k - 1]));
     }
     return list(terms, " + ") + ", " + list(coefficients, ", ") + eigen_texts::not_all_zero + "; " +
            list(vectors, ", ");
@@ -154,47 +124,38 @@ std::string diagonal_text(const Analysis& analysis) {
            write_matrix_text(*analysis.lambda);
 }
 
-// The text of a polynomial whose coefficient of λ^k is coefficient(k).
-template <typename Coefficients> std::string terms_text(const Coefficients& p) {
-    std::string text;
-    for (std::size_t k = p.size(); k-- > 0;) {
-        const mpq_class c(p[k]);
-        if (c == 0)
-            continue;
-        if (c < 0) {
-            text += "-";
-        } else if (!text.empty()) {
-            text += "+";
-        }
-        const mpq_class magnitude = abs(c);
-        if (k == 0) {
-            text += rational_text(magnitude);
-        } else if (magnitude.get_den() != 1) {
-            text += "(" + rational_text(magnitude) + ")";
-        } else if (magnitude != 1) {
-            text += magnitude.get_num().get_str();
-        }
-        text += power_of_lambda(k);
-    }
-    return text.empty() ? "0" : text;
-}
-
 } // namespace
 
+std::string eigenvector_text(const std::vector<IntegerPolynomial>& v) {
+    std::vector<std::string> entries;
+    for (const IntegerPolynomial& entry : v)
+        entries.push_back(integer_polynomial_text(entry));
+    return "(" + list(entries, ", ") + ")^T";
+}
+
+std::vector<std::vector<std::string>> named_eigenvalues(const Analysis& analysis) {
+    std::size_t first = 1;
+    std::vector<std::vector<std::string>> named;
+    for (const Factor& f : analysis.factors)
+        named.push_back(named_items(f, first));
+    return named;
+}
+
 std::string polynomial_text(const Polynomial& p) {
-    return terms_text(p);
+    return polynomial_in(p, text_polynomials);
 }
 std::string integer_polynomial_text(const IntegerPolynomial& p) {
-    return terms_text(p);
+    return polynomial_in(Polynomial(p.begin(), p.end()), text_polynomials);
 }
 
 std::string analysis_box_text(const Analysis& analysis) {
     std::string text = factored_text(analysis) + "\n";
-    std::size_t first = 1;
+    const std::vector<std::vector<std::string>> names = named_eigenvalues(analysis);
     std::vector<std::string> all_named;
     std::vector<std::string> vector_lines;
-    for (const Factor& f : analysis.factors) {
-        const std::vector<std::string> named = named_items(f, first);
+    for (std::size_t k = 0; k < analysis.factors.size(); ++k) {
+        const Factor& f = analysis.factors[k];
+        const std::vector<std::string>& named = names[k];
         all_named.insert(all_named.end(), named.begin(), named.end());
         std::string line = eigen_texts::vectors_of + list(named, ", ") +
                            eigen_texts::vectors_heading + combination_text(f);
