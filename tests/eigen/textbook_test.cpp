@@ -2,6 +2,7 @@
 #include "eigen_analysis.h"
 #include "eigen_text.h"
 #include "gbk.h"
+#include "matrix_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Rows of entries "a" or "a/b".
-SizedMatrix matrix(const std::vector<std::vector<std::string>>& rows) {
-    SizedMatrix m(rows.size(), rows.empty() ? 0 : rows[0].size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = 0; j < rows[i].size(); ++j) {
-            const mpq_class q(rows[i][j]);
-            m.at(i + 1, j + 1) = Fraction{q.get_num(), q.get_den()};
-        }
-    }
-    return m;
-}
 
 struct Textbook {
     const char* name;
