@@ -7,12 +7,16 @@
 
 namespace eigen {
 
-std::optional<Analysis> analyse_square(const FractionMatrix& matrix, std::size_t order) {
+SizedMatrix square_matrix(const FractionMatrix& matrix, std::size_t order) {
     SizedMatrix square(order, order);
     for (std::size_t r = 1; r <= order; ++r)
         for (std::size_t c = 1; c <= order; ++c)
             square.at(r, c) = matrix.at(r, c);
-    return analyse(square);
+    return square;
+}
+
+std::optional<Analysis> analyse_square(const FractionMatrix& matrix, std::size_t order) {
+    return analyse(square_matrix(matrix, order));
 }
 
 ResultBox calculate_eigen_analysis(std::string_view edit_text) {

@@ -12,6 +12,10 @@
 
 namespace eigen {
 
+// The matrix's first order rows and columns, as the reader filled them, sized to them: what
+// the analysis and its working take.
+SizedMatrix square_matrix(const FractionMatrix& matrix, std::size_t order);
+
 // The analysis of the matrix's first order rows and columns, as the reader filled them.
 std::optional<Analysis> analyse_square(const FractionMatrix& matrix, std::size_t order);
 

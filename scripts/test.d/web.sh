@@ -3,16 +3,16 @@
 # Node.js, then the pages built with Emscripten (web/build.sh) and tried out in Debian's
 # Chromium, headless, driven by puppeteer-core; every result box is compared byte for byte with
 # what fracmat (from the release build) prints for the same matrices; and fracmat's LaTeX
-# working rendered by KaTeX.
+# working, and the eigen analysis' (the eigen tests' eigen_latex_working), rendered by KaTeX.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh core web
 timeout 120 node --test --test-reporter=tap tests/web/gbk_codec.test.mjs tests/web/phone_layout.test.mjs \
   tests/web/dialog_units.test.mjs
 timeout 7200 web/build.sh
-if [[ ! -x build/release/bin/fracmat ]]; then
+if [[ ! -x build/release/bin/fracmat || ! -x build/release/tests/eigen/eigen_latex_working ]]; then
   cmake -S . -B build/release -G Ninja -DFRACMAT_WERROR=ON >/dev/null
-  cmake --build build/release --target fracmat
+  cmake --build build/release --target fracmat eigen_latex_working
 fi
 (cd tests/web && timeout 600 npm ci --no-audit --no-fund)
 timeout 120 node --test --test-reporter=tap tests/web/working_latex.test.mjs
