@@ -353,13 +353,16 @@ TEST(EigenWorkingProperties, HiddenTriangularMatrices) {
         expect_right_working(hidden_triangular(random, 2 + round % 4));
 }
 
-// The largest grid: twenty eliminations, one per eigenvalue, each ending right.
+// The largest grid, its eigenvalues 0 and 1 ten times each (coefficients kept small), with
+// entries above the diagonal that leave each eigenspace short of ten: two eliminations of
+// order 20, each ending right.
 TEST(EigenWorkingProperties, TheLargestOrder) {
     SizedMatrix a(max_order, max_order);
     for (std::size_t i = 1; i <= max_order; ++i)
-        for (std::size_t j = 1; j <= max_order; ++j)
-            a.at(i, j) = Fraction{i == j ? mpz_class(static_cast<unsigned long>(i)) : 0, 1};
-    a.at(1, max_order) = Fraction{1, 1};
+        a.at(i, i) = Fraction{i % 2 == 1 ? 1 : 0, 1};
+    for (std::size_t i = 1; i + 2 <= max_order; i += 3)
+        a.at(i, i + 2) = Fraction{1, 1};
+    a.at(1, max_order) = Fraction{-1, 2};
     expect_right_working(a);
 }
 
