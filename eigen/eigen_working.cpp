@@ -11,7 +11,6 @@
 #include "working_writers.h"
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace eigen {
@@ -130,17 +129,22 @@ std::string shifted_name(const mpq_class& root) {
     return sign + "(" + magnitude.get_str() + ")E-A";
 }
 
-std::unique_ptr<FractionMatrix> shifted(const SizedMatrix& a, const mpq_class& root) {
-    auto m = std::make_unique<FractionMatrix>();
-    for (std::size_t i = 1; i <= a.rows(); ++i)
-        for (std::size_t j = 1; j <= a.columns(); ++j) {
-            const Fraction& f = a.at(i, j);
-            mpq_class entry =
-                (i == j ? root : mpq_class(0)) - mpq_class(f.numerator, f.denominator);
-            entry.canonicalize();
-            m->at(i, j) = Fraction{entry.get_num(), entry.get_den()};
+mpq_class value_at(const Polynomial& p, const mpq_class& x) {
+    mpq_class value = 0;
+    for (std::size_t k = p.size(); k-- > 0;)
+        value = value * x + p[k];
+    return value;
+}
+
+// λE-A at λ = root.
+FractionMatrix shifted(const LambdaMatrix& m, const mpq_class& root) {
+    FractionMatrix shifted;
+    for (std::size_t i = 0; i < m.size(); ++i)
+        for (std::size_t j = 0; j < m.size(); ++j) {
+            const mpq_class entry = value_at(m[i][j], root);
+            shifted.at(i + 1, j + 1) = Fraction{entry.get_num(), entry.get_den()};
         }
-    return m;
+    return shifted;
 }
 
 std::string basis_text(const std::vector<std::vector<mpz_class>>& basis) {
@@ -156,10 +160,10 @@ std::string basis_text(const std::vector<std::vector<mpz_class>>& basis) {
 }
 
 // The heading, λ0E-A to its reduced form, the reading of x from it, and the 基础解系.
-std::string rational_eigenspace(const SizedMatrix& a, const mpq_class& root,
+std::string rational_eigenspace(const LambdaMatrix& m, const mpq_class& root,
                                 const std::string& name, Working notation) {
-    const std::size_t n = a.rows();
-    const Elimination working = system_elimination(*shifted(a, root), n, n, FractionMatrix(), 0);
+    const std::size_t n = m.size();
+    const Elimination working = system_elimination(shifted(m, root), n, n, FractionMatrix(), 0);
     const RationalMatrix& reduced = working.steps.back().matrix;
     return name + eigen_texts::solve_before + shifted_name(root) + eigen_texts::solve_after + "\n" +
            written_working(working, notation) + solution_reading(reduced, n, 0) +
@@ -184,7 +188,7 @@ std::string eigen_working(const SizedMatrix& a, const Analysis& analysis, Workin
     for (std::size_t k = 0; k < analysis.factors.size(); ++k) {
         const Factor& f = analysis.factors[k];
         text += f.polynomial.size() == 2
-                    ? rational_eigenspace(a, f.rational_root, names[k][0], notation)
+                    ? rational_eigenspace(m, f.rational_root, names[k][0], notation)
                     : field_eigenspace(f);
     }
     return text;
