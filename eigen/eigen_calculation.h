@@ -5,6 +5,7 @@
 #include "eigen_analysis.h"
 #include "fraction_matrix.h"
 #include "result_box.h"
+#include "working.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,7 +21,7 @@ SizedMatrix square_matrix(const FractionMatrix& matrix, std::size_t order);
 std::optional<Analysis> analyse_square(const FractionMatrix& matrix, std::size_t order);
 
 // The analysis' box text, after the refusals that detcalc makes of a matrix
-// (refuse_unless_square).
-ResultBox calculate_eigen_analysis(std::string_view edit_text);
+// (refuse_unless_square); with the working shown, the working comes first (eigen_working.h).
+ResultBox calculate_eigen_analysis(std::string_view edit_text, Working working = Working::hidden);
 
 } // namespace eigen

@@ -45,10 +45,9 @@ std::span<const Command> commands() {
          [](std::span<const std::string> texts, Working working) {
              return calculate_inverse(texts[0], working);
          }},
-        // The analysis has no working: with it asked for, the box is the same.
         {"eig", "[FILE]", "characteristic polynomial, eigenvalues and eigenvectors", 1,
-         [](std::span<const std::string> texts, Working) {
-             return eigen::calculate_eigen_analysis(texts[0]);
+         [](std::span<const std::string> texts, Working working) {
+             return eigen::calculate_eigen_analysis(texts[0], working);
          }},
         {"rank", "[--matrix] [FILE]", "eliminated matrix and rank; with --matrix the matrix alone",
          1, rank, "--matrix", eliminated_matrix},

@@ -201,6 +201,33 @@ TEST_F(Fracmat, EigPrintsTheEigenAnalysis) {
     EXPECT_EQ(run("rank", "0 1\n2 0\n").out, "2 1 \n0 -1 \n\n矩阵的秩为2\n");
 }
 
+// eig --steps and --steps=latex: each its own working, then a blank line and the box exactly as
+// without the option; a refusal comes before any working and is the same with it.
+TEST_F(Fracmat, EigPrintsItsWorkingBeforeTheAnalysis) {
+    file("a.txt", "2 0 0\n0 1 0\n0 0 1\n");
+    file("zero_denominator.txt", "1 2\n3 4/0\n");
+    const Outcome plain = run("eig a.txt");
+    ASSERT_EQ(plain.status, 0);
+    std::string workings[2];
+    for (int k = 0; k < 2; ++k) {
+        const Outcome r = run(k == 0 ? "eig --steps a.txt" : "eig a.txt --steps=latex");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        ASSERT_GT(r.out.size(), plain.out.size() + 2);
+        EXPECT_EQ(r.out.substr(r.out.size() - plain.out.size() - 2), "\n\n" + plain.out);
+        workings[k] = r.out.substr(0, r.out.size() - plain.out.size() - 1);
+    }
+    EXPECT_NE(workings[0], workings[1]);
+    const Outcome refused = run("eig zero_denominator.txt");
+    EXPECT_EQ(refused.status, 1);
+    for (const char* option : {"--steps", "--steps=latex"}) {
+        const Outcome r = run(std::string("eig ") + option + " zero_denominator.txt");
+        EXPECT_EQ(r.status, refused.status) << option;
+        EXPECT_EQ(r.out, refused.out) << option;
+        EXPECT_EQ(r.err, refused.err) << option;
+    }
+}
+
 TEST_F(Fracmat, HelpListsTheCommands) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
