@@ -210,8 +210,22 @@ def system(new):
     return canvas
 
 
+def eigen(new):
+    canvas = tile(new, (22, 128, 140))
+    brackets(canvas, 8, 40, 9, 39)
+    # Λ, the diagonal form: the eigenvalues on the diagonal, zeros faint around them.
+    for row in range(3):
+        for column in range(3):
+            cx, cy = 16 + 8 * column, 16 + 8 * row
+            if column == row:
+                canvas.rect(cx - 2.5, cy - 2.5, cx + 2.5, cy + 2.5, (255, 214, 102))
+            else:
+                canvas.disc(cx, cy, 1.3, WHITE, alpha=0.45)
+    return canvas
+
+
 ICONS = {"detcalc": determinant, "invcalc": inverse, "matops": operations, "rankcalc": rank,
-         "solvecalc": system}
+         "solvecalc": system, "eigcalc": eigen}
 
 
 def png(canvas):
