@@ -3,6 +3,7 @@
 // made while an unowned box is open, and the end of the program. One table, one row for each
 // calculator, all of them in this one program.
 #include "detcalc.h"
+#include "eigcalc.h"
 #include "invcalc.h"
 #include "matops.h"
 #include "program_tests.h"
@@ -158,6 +159,33 @@ const std::vector<Calculator>& calculators() {
                   "",
               },
               "R(A) = 1 = n, 方程组只有零解"}},
+        {"eigcalc",
+         eigcalc::program,
+         warning,
+         [](HWND d) {
+             headless::type_text(d, ID_MATRIX_EDIT, "1 2 3");
+             headless::click(d, ID_CALCULATE);
+             headless::type_text(d, ID_MATRIX_EDIT, "4 1\r\n2 3");
+             headless::click(d, ID_CALCULATE);
+         },
+         {{true, "Error", "矩阵有误"}, {false, "计算完毕", ""}},
+         "计算完毕", // the empty box is the 1 x 1 zero matrix, as detcalc reads it
+         Help{eigcalc::ID_HELP_BUTTON,
+              "特征值与特征向量计算器v1.0使用说明",
+              {
+                  "特征值与特征向量计算器v1.0是一款可以求方阵的特征值与特征向量的免费程序,",
+                  "本程序引入了分数算法,可以对分数元素计算并得出特征多项式、特征值与特征向量。",
+                  "",
+                  "使用方法:",
+                  "",
+                  "   ①在编辑框中输入方阵,整数原样输入,小数按分数的形式输入(例如:3.14应输入",
+                  "   314/100)，每个元素间用空格分开。",
+                  "",
+                  "   注意:最后一行输入完毕后请不要换行,否则计算会出现错误!",
+                  "",
+              },
+              "|λE-A| = λ-5\nλ1 = 5\n属于 λ1 = 5 的特征向量: k(1)^T, k≠0\n"
+              "可以对角化, P^-1AP = Λ\nP =\n1 \nΛ =\n5 \n"}},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 // order, as its program finds it by the resource id IDD_MAIN.
 #include "detcalc.h"
 #include "dialog_rules.h"
+#include "eigcalc.h"
 #include "invcalc.h"
 #include "matops.h"
 #include "program_tests.h"
@@ -169,6 +170,25 @@ const ProgramDialog program_dialogs[] = {
           {1020, "BUTTON", "显示步骤", check_box, 195, 150, 52, 10},
       }},
      {1004, 1003, 1020, 1005, 1000}},
+    // rankcalc's frame, 使用说明 and 显示步骤 where its options are.
+    {"eigcalc",
+     eigcalc::program,
+     {101,
+      "特征值与特征向量计算器v1.0",
+      main_frame | WS_MINIMIZEBOX,
+      276,
+      161,
+      "宋体",
+      9,
+      false,
+      {
+          {1000, "BUTTON", "计算", default_button, 201, 30, 48, 19},
+          {-1, "BUTTON", "输入方阵", group, 16, 11, 152, 136},
+          {1004, "EDIT", "", edit, 23, 22, 137, 119},
+          {1005, "BUTTON", "使用说明", button, 201, 100, 48, 17},
+          {1020, "BUTTON", "显示步骤", check_box, 201, 126, 52, 10},
+      }},
+     {1004, 1000, 1005, 1020}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, Resources, testing::ValuesIn(program_dialogs), RowName());

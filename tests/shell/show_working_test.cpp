@@ -2,6 +2,10 @@
 // click checks it and the next press brings the working in the fixed-pitch box, a second click
 // clears it and the box is the plain one again.
 #include "detcalc.h"
+#include "eigcalc.h"
+#include "eigen_analysis.h"
+#include "eigen_working.h"
+#include "gbk.h"
 #include "invcalc.h"
 #include "matops.h"
 #include "program_tests.h"
@@ -61,6 +65,16 @@ TEST_P(ShowWorking, CheckedShowsTheWorkingInTheFixedPitchBoxClearedTheBoxAsBefor
     EXPECT_EQ(again.text, plain.text);
 }
 
+// The first line of eigcalc's working for the rows 2 1 and 1 2, in UTF-8: the working is the
+// eigen analysis' own, whose text its tests hold.
+std::string first_line_of_eigen_working() {
+    SizedMatrix a(2, 2);
+    a.at(1, 1) = a.at(2, 2) = Fraction{2, 1};
+    a.at(1, 2) = a.at(2, 1) = Fraction{1, 1};
+    const std::string working = eigen::eigen_working(a, *eigen::analyse(a), Working::shown);
+    return utf8(working.substr(0, working.find('\n')));
+}
+
 void type_both(HWND dialog, const char* left, const char* right) {
     headless::type_text(dialog, matops::ID_MATRIX1_EDIT, left);
     headless::type_text(dialog, ID_MATRIX_EDIT, right);
@@ -89,6 +103,9 @@ const Calculator calculators[] = {
          headless::type_text(d, solvecalc::ID_RIGHT_SIDE_EDIT, "5\r\n6");
      },
      "  1 2 | 5"},
+    {"eigcalc", eigcalc::program,
+     [](HWND d) { headless::type_text(d, ID_MATRIX_EDIT, "2 1\r\n1 2"); },
+     first_line_of_eigen_working()},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, ShowWorking, testing::ValuesIn(calculators), RowName());
