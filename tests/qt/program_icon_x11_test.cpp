@@ -143,7 +143,8 @@ class ProgramIconX11Test : public QObject {
 
     void every_window_shows_the_program_icon_data() {
         QTest::addColumn<QString>("program");
-        for (const char* program : {"detcalc", "invcalc", "matops", "rankcalc", "solvecalc"})
+        for (const char* program :
+             {"detcalc", "invcalc", "matops", "rankcalc", "solvecalc", "eigcalc"})
             QTest::newRow(program) << QString::fromLatin1(program);
     }
 

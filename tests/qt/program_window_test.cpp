@@ -4,6 +4,7 @@
 #include "detcalc.h"
 #include "dialog_rules.h"
 #include "dialog_template.h"
+#include "eigcalc.h"
 #include "gbk.h"
 #include "invcalc.h"
 #include "matops.h"
@@ -37,6 +38,7 @@ class ProgramWindowTest : public QObject {
         QTest::newRow("matops") << &matops::program;
         QTest::newRow("rankcalc") << &rankcalc::program;
         QTest::newRow("solvecalc") << &solvecalc::program;
+        QTest::newRow("eigcalc") << &eigcalc::program;
     }
 
     void opens_its_template_after_the_warning_and_ends_with_zero() {
@@ -81,6 +83,7 @@ class ProgramWindowTest : public QObject {
         QTest::newRow("matops") << &matops::program << matops::ID_OP_MULTIPLY;
         QTest::newRow("rankcalc") << &rankcalc::program << rankcalc::ID_RANK;
         QTest::newRow("solvecalc") << &solvecalc::program << 0;
+        QTest::newRow("eigcalc") << &eigcalc::program << 0;
     }
 
     // 显示步骤 starts unchecked; a click checks it, and the next press shows the working, a
@@ -126,9 +129,10 @@ class ProgramWindowTest : public QObject {
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("中")), 2 * column);
         // The working is aligned in GBK bytes: each line is as wide as its bytes are many. Only
         // the lines of operations hold × and ÷, which take two bytes but one column; no column
-        // is aligned after them.
+        // is aligned after them. The Song font draws λ one column wide too, so the lines of the
+        // eigen analysis' working are not measured.
         for (const QString& line : working.split(u'\n'))
-            if (!line.contains(u'×') && !line.contains(u'÷'))
+            if (!line.contains(u'×') && !line.contains(u'÷') && !line.contains(u'λ'))
                 QCOMPARE(metrics.horizontalAdvance(line),
                          column * static_cast<qreal>(gbk(line.toStdString()).size()));
     }
@@ -190,6 +194,25 @@ class ProgramWindowTest : public QObject {
         QCOMPARE(solving.boxes()[1].text,
                  QStringLiteral("R(A) = R(A|b) = 1 < n = 2, 方程组有无穷多解\n"
                                 "x = (3, 0)^T + k1(-2, 1)^T, k1 为任意常数"));
+    }
+
+    // A matrix typed key by key into eigcalc's box: the box shows its whole analysis.
+    void a_matrix_typed_into_eigcalc_is_analysed() {
+        ScriptedUser user;
+        user.on_dialog = [](TemplateDialog& dialog) {
+            QWidget* edit = dialog.control(ID_MATRIX_EDIT);
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("1 1"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, QStringLiteral("0 1"));
+            click_through_window(dialog, ID_CALCULATE);
+        };
+        QCOMPARE(run_calculator(nullptr, eigcalc::program), 0);
+        QCOMPARE(user.boxes().size(), std::size_t{2});
+        QCOMPARE(user.boxes()[1].caption, QStringLiteral("计算完毕"));
+        QCOMPARE(user.boxes()[1].text, QStringLiteral("|λE-A| = (λ-1)^2\nλ1 = λ2 = 1\n"
+                                                      "属于 λ1 = λ2 = 1 的特征向量: k(1, 0)^T, "
+                                                      "k≠0\n不能对角化"));
     }
 
     // 特征值 is enabled: a click through the window chooses it, and the box ends with the
