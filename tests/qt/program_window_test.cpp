@@ -129,10 +129,9 @@ class ProgramWindowTest : public QObject {
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("中")), 2 * column);
         // The working is aligned in GBK bytes: each line is as wide as its bytes are many. Only
         // the lines of operations hold × and ÷, which take two bytes but one column; no column
-        // is aligned after them. The Song font draws λ one column wide too, so the lines of the
-        // eigen analysis' working are not measured.
+        // is aligned after them. So does ±, which only the eigen analysis' result lines hold.
         for (const QString& line : working.split(u'\n'))
-            if (!line.contains(u'×') && !line.contains(u'÷') && !line.contains(u'λ'))
+            if (!line.contains(u'×') && !line.contains(u'÷') && !line.contains(u'±'))
                 QCOMPARE(metrics.horizontalAdvance(line),
                          column * static_cast<qreal>(gbk(line.toStdString()).size()));
     }
