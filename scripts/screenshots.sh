@@ -106,10 +106,11 @@ fill_solvecalc() {
   type_rows "$1" 80 88 "1 1 1 1" "1 2 3 4" "2 3 4 5"
   type_rows "$1" 249 87 "1" "2" "3"
 }
+fill_eigcalc() { type_rows "$1" 91 81 "1 2 2" "2 1 2" "2 2 1"; }
 
 # The centre of each calculator's 显示步骤 check box, in dialog units.
 declare -A working_option=([detcalc]="177 125" [invcalc]="190 135" [matops]="223 172"
-  [rankcalc]="227 131" [solvecalc]="221 155")
+  [rankcalc]="227 131" [solvecalc]="221 155" [eigcalc]="227 131")
 
 # program, its font's base units, its caption, then in dialog units: the Calculate button, a
 # bare spot of the dialog and, for a program with one, the help button.
@@ -158,6 +159,7 @@ for program in "${programs[@]}"; do
   matops) shoot_calculator matops 6 12 '矩阵基本运算器' 286 171 150 175 ;;          # 宋体 9 pt
   rankcalc) shoot_calculator rankcalc 6 12 '矩阵求秩' 225 39 100 154 ;;
   solvecalc) shoot_calculator solvecalc 6 12 '线性方程组求解器' 286 171 150 175 228 171 ;;
+  eigcalc) shoot_calculator eigcalc 6 12 '特征值与特征向量计算器' 225 39 100 154 225 108 ;;
   *) echo "  no screenshots of $program: this script has no recipe for its window" >&2 ;;
   esac
 done
