@@ -338,6 +338,23 @@ try_working() {
 }
 try_working
 
+# eigcalc: a matrix whose double root has a single eigenvector, from the matrix box by Tab to
+# 计算, then with 显示步骤 its working in the fixed-pitch box; and rankcalc's 特征值, chosen by
+# the arrow key in the options' group, whose box ends with the eigenvalues of the matrix typed.
+try_eigen() {
+  local matrix=$'2 0 1\n0 3 -4\n0 1 -1' rank_matrix=$'1 2\n2 1'
+  try_program eigcalc '特征值与特征向量计算器v1.0' 276 161 "$("$fracmat" eig <<<"$matrix")" \
+    "type $matrix" "key Tab space"
+  shots=$shots/working check_box=check_fixed_pitch try_program eigcalc \
+    '特征值与特征向量计算器v1.0' 276 161 "$("$fracmat" eig --steps <<<"$matrix" | with_cr_lf)" \
+    "type $matrix" "key Tab Tab Tab space shift+Tab shift+Tab space"
+  mkdir -p "$shots/eigenvalues"
+  shots=$shots/eigenvalues try_program rankcalc '矩阵求秩v1.0' 276 161 \
+    "$("$fracmat" rank --matrix <<<"$rank_matrix")"$'\n\n特征值为 3 -1 ' \
+    "type $rank_matrix" "key Tab Tab Down shift+Tab space"
+}
+try_eigen
+
 # fracmat.exe from the zip, under a system language whose code page is not 936. Redirected,
 # its output, messages and exit status are byte for byte those of the Linux build's fracmat on
 # the same files (UTF-8, UTF-16, GBK, a Chinese file name, standard input, a note, a refusal,
@@ -622,6 +639,10 @@ try_texts_in_locale() { # locale, as LC_ALL names it; "glyphs" to check what is 
     "$("$fracmat" solve <(printf '%s' "$system_a") <(printf '%s' "$system_b"))" \
     "key ctrl+Return" "then" "click 25 36 108 103" "type $system_a" "key Tab" \
     "type $system_b" "key ctrl+Return" ||
+    locale_faults=$((locale_faults + 1))
+  try_texts eigcalc 276 161 "$warning" 特征值与特征向量计算器v1.0 \
+    $'\t计算\t使用说明\t显示步骤\t输入方阵' Error 矩阵有误 "$("$fracmat" eig <<<"$left")" \
+    "type 1 2 3" "key ctrl+Return" "then" "$all" "type $left" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
 }
 # On English Windows no font the dialogs name has Chinese glyphs unless it is a Chinese one.
