@@ -174,16 +174,22 @@ def operations(new):
     return canvas
 
 
-def rank(new):
-    canvas = tile(new, (123, 78, 163))
+def three_by_three(canvas, shown, colour):
+    """A 3 x 3 matrix between brackets: a square of `colour` where shown(row, column), a faint
+    zero elsewhere."""
     brackets(canvas, 8, 40, 9, 39)
     for row in range(3):
         for column in range(3):
             cx, cy = 16 + 8 * column, 16 + 8 * row
-            if column >= row:
-                canvas.rect(cx - 2.5, cy - 2.5, cx + 2.5, cy + 2.5, WHITE)
+            if shown(row, column):
+                canvas.rect(cx - 2.5, cy - 2.5, cx + 2.5, cy + 2.5, colour)
             else:
                 canvas.disc(cx, cy, 1.3, WHITE, alpha=0.45)
+
+
+def rank(new):
+    canvas = tile(new, (123, 78, 163))
+    three_by_three(canvas, lambda row, column: column >= row, WHITE)
     # The staircase under the pivots.
     steps = [(12, 20), (20, 20), (20, 28), (28, 28), (28, 36), (36, 36)]
     for (ax, ay), (bx, by) in zip(steps, steps[1:]):
@@ -212,15 +218,8 @@ def system(new):
 
 def eigen(new):
     canvas = tile(new, (22, 128, 140))
-    brackets(canvas, 8, 40, 9, 39)
     # Λ, the diagonal form: the eigenvalues on the diagonal, zeros faint around them.
-    for row in range(3):
-        for column in range(3):
-            cx, cy = 16 + 8 * column, 16 + 8 * row
-            if column == row:
-                canvas.rect(cx - 2.5, cy - 2.5, cx + 2.5, cy + 2.5, (255, 214, 102))
-            else:
-                canvas.disc(cx, cy, 1.3, WHITE, alpha=0.45)
+    three_by_three(canvas, lambda row, column: column == row, (255, 214, 102))
     return canvas
 
 
