@@ -84,6 +84,7 @@ describe('start-up and dialog', () => {
     { program: 'matops', caption: '矩阵基本运算器v1.0', warning, texts: ['矩阵2', '矩阵1', '加法', '减法', '乘法', '数乘', '计算', '显示步骤'] },
     { program: 'rankcalc', caption: '矩阵求秩v1.0', warning: '输完最后一行请不要换行，否则会计算错误!!', texts: ['输入矩阵', '计算', '秩', '特征值', '显示步骤'] },
     { program: 'solvecalc', caption: '线性方程组求解器v1.0', warning, texts: ['系数矩阵', '常数项', '显示步骤', '使用说明', '计算'] },
+    { program: 'eigcalc', caption: '特征值与特征向量计算器v1.0', warning, texts: ['输入方阵', '计算', '使用说明', '显示步骤'] },
   ];
   for (const { program, caption, warning: text, texts } of programs) {
     test(`${program}: the warning first, then the dialog with its matrix box focused, controls in reading order`, async () => {
@@ -150,6 +151,8 @@ describe('results byte for byte as fracmat gives them', () => {
     // A in ID_MATRIX_EDIT, B in the box to its right.
     { program: 'solvecalc', command: 'solve', matrices: ['1 1 1 1\n1 2 3 4\n2 3 4 5', '1\n2\n3'], edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT], owned: false },
     { program: 'solvecalc', command: 'solve', matrices: ['1/2 1/3\n1 -1', '11/12 1\n1/6 0'], edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT], owned: false },
+    { program: 'eigcalc', command: 'eig', matrices: ['2 0 1\n0 3 -4\n0 1 -1'], owned: false },
+    { program: 'eigcalc', command: 'eig', matrices: ['1/2 1\n-1 1/3'], owned: false },
   ];
   for (const { program, command, radio, matrices, owned, edits: given } of cases) {
     test(`${program} ${command}: typed, pressed, shown`, async () => {
@@ -183,9 +186,12 @@ describe('显示步骤 shows the working in a fixed-pitch box', () => {
     { program: 'rankcalc', command: 'rank', radio: 1005, matrices: ['1 2 3\n2 4 6\n1/3 0 -1'] },
     { program: 'matops', command: 'mul', radio: 1011, matrices: ['1 2\n3 4', '1/2 0\n0 -1'] },
     { program: 'solvecalc', command: 'solve', matrices: ['1 2\n3 4', '5\n6'], edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT] },
+    { program: 'eigcalc', command: 'eig', matrices: ['2 0 1\n0 3 -4\n0 1 -1'] },
   ];
   // In the font the box's text is drawn in: the widths of 0 1 / - blank 中, and of each line of
-  // the working that holds no × or ÷ (two bytes of GBK, one column) over its GBK bytes.
+  // the working that holds no × or ÷ (two bytes of GBK, one column) over its GBK bytes. The
+  // eigen analysis' λ, ξ, Λ and ± are narrower than two columns in the Song font here, so its
+  // lines are not measured.
   const measure = (page) => page.$eval('.box-text', (t) => {
     const context = document.createElement('canvas').getContext('2d');
     context.font = getComputedStyle(t).font;
@@ -193,7 +199,7 @@ describe('显示步骤 shows the working in a fixed-pitch box', () => {
     const bytes = (line) => [...line].reduce((n, c) => n + (c.codePointAt(0) < 0x80 ? 1 : 2), 0);
     return {
       characters: ['0', '1', '/', '-', ' ', '中'].map(width),
-      perByte: t.textContent.split('\n').filter((line) => line !== '' && !/[×÷]/.test(line))
+      perByte: t.textContent.split('\n').filter((line) => line !== '' && !/[×÷λξΛ±]/.test(line))
         .map((line) => width(line) / bytes(line)),
     };
   });
@@ -233,6 +239,9 @@ describe('refusals, in boxes owned by the dialog', () => {
     { program: 'matops', text: '1 2\n3 4', caption: 'Error', message: '请选择计算方式' },
     { program: 'solvecalc', text: '2/0 1\n3 4', caption: 'Error', message: '分母不能为0' },
     { program: 'solvecalc', text: '', caption: 'Error', message: '矩阵有误' },
+    { program: 'eigcalc', text: '1 2 3\n4 5 6', caption: 'Error', message: '矩阵有误' },
+    { program: 'eigcalc', text: randomMatrixText(21, 21, 'integers', 7), caption: 'Error', message: '矩阵不能超过20行20列' },
+    { program: 'eigcalc', text: '1 2\n3 4/0', caption: 'Error', message: '分母不能为0' },
   ];
   for (const { program, text, caption, message } of cases) {
     test(`${program}: ${message}`, async () => {
@@ -490,6 +499,8 @@ describe('phones', () => {
     { program: 'matops', texts: { [ID_MATRIX1_EDIT]: randomMatrixText(20, 20, 'fractions', 4), [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 5) }, radio: 1011 },
     { program: 'rankcalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 6) }, radio: 1005 },
     { program: 'solvecalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(20, 20, 'fractions', 7), [ID_RIGHT_SIDE_EDIT]: randomMatrixText(20, 1, 'fractions', 8) }, help: 1005 },
+    // Small: FLINT's factorisation in WebAssembly reads outside memory on 20 x 20 of fractions.
+    { program: 'eigcalc', texts: { [ID_MATRIX_EDIT]: randomMatrixText(6, 6, 'fractions', 9) }, help: 1005 },
   ];
 
   // The page as wide as the screen: nothing to pan sideways to.
@@ -773,13 +784,16 @@ describe('a press rehearsed while the page is idle', () => {
     { program: 'rankcalc', command: 'rank', radio: 1005 },
     { program: 'matops', command: 'mul', radio: 1011, edits: [ID_MATRIX1_EDIT, ID_MATRIX_EDIT] },
     { program: 'solvecalc', command: 'solve', edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT] },
+    // At the largest order its rehearsal takes: FLINT's factorisation in WebAssembly reads
+    // outside memory on 20 x 20 of fractions.
+    { program: 'eigcalc', command: 'eig', order: 10 },
   ];
-  for (const { program, command, radio, edits = [ID_MATRIX_EDIT] } of presses) {
+  for (const { program, command, radio, edits = [ID_MATRIX_EDIT], order = 20 } of presses) {
     test(`${program}: the first press finds its code compiled, and shows its result`, async () => {
       const page = await openCalculator(session, program);
       await page.evaluate(() => dialogLayer.rehearsed);
       await dismissWarning(page);
-      const matrices = edits.map((id, i) => randomMatrixText(20, 20, 'fractions', i + 1));
+      const matrices = edits.map((id, i) => randomMatrixText(order, order, 'fractions', i + 1));
       for (const [i, id] of edits.entries()) await setEditText(page, id, matrices[i]);
       if (radio !== undefined) await page.click(control(page, radio));
       let box;
