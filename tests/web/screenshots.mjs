@@ -24,6 +24,7 @@ const shots = [
   { program: 'matops', texts: { 1006: '1 2 3\n4 5 6', 1004: '1\n1/2\n-1/3' }, radio: 1011 },
   { program: 'rankcalc', texts: { 1004: '1 2 3\n2 4 6\n1/3 0 -1' }, radio: 1005 },
   { program: 'solvecalc', texts: { 1004: '1 1 1 1\n1 2 3 4\n2 3 4 5', 1003: '1\n2\n3' } },
+  { program: 'eigcalc', texts: { 1004: '1 2 2\n2 1 2\n2 2 1' } },
 ];
 for (const { program, texts, radio } of shots) {
   const page = await openCalculator(session, program, { width: 800, height: 520 });
