@@ -25,6 +25,21 @@
 
 Q_DECLARE_METATYPE(const Program*)
 
+namespace {
+
+// Rows typed key by key into one of the dialog's edit boxes, Enter between them.
+void type_rows(TemplateDialog& dialog, int id, const QStringList& rows) {
+    QWidget* edit = dialog.control(id);
+    edit->setFocus();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, rows[i]);
+    }
+}
+
+} // namespace
+
 class ProgramWindowTest : public QObject {
     Q_OBJECT
 
@@ -174,17 +189,9 @@ class ProgramWindowTest : public QObject {
     void a_system_typed_into_both_boxes_is_solved() {
         ScriptedUser solving;
         solving.on_dialog = [](TemplateDialog& dialog) {
-            const auto type_rows = [&](int id, const QStringList& rows) {
-                QWidget* edit = dialog.control(id);
-                edit->setFocus();
-                for (qsizetype i = 0; i < rows.size(); ++i) {
-                    if (i > 0)
-                        QTest::keyClick(edit, Qt::Key_Return);
-                    QTest::keyClicks(edit, rows[i]);
-                }
-            };
-            type_rows(ID_MATRIX_EDIT, {QStringLiteral("1 2"), QStringLiteral("2 4")});
-            type_rows(solvecalc::ID_RIGHT_SIDE_EDIT, {QStringLiteral("3"), QStringLiteral("6")});
+            type_rows(dialog, ID_MATRIX_EDIT, {QStringLiteral("1 2"), QStringLiteral("2 4")});
+            type_rows(dialog, solvecalc::ID_RIGHT_SIDE_EDIT,
+                      {QStringLiteral("3"), QStringLiteral("6")});
             click_through_window(dialog, ID_CALCULATE);
         };
         QCOMPARE(run_calculator(nullptr, solvecalc::program), 0);
@@ -199,11 +206,7 @@ class ProgramWindowTest : public QObject {
     void a_matrix_typed_into_eigcalc_is_analysed() {
         ScriptedUser user;
         user.on_dialog = [](TemplateDialog& dialog) {
-            QWidget* edit = dialog.control(ID_MATRIX_EDIT);
-            edit->setFocus();
-            QTest::keyClicks(edit, QStringLiteral("1 1"));
-            QTest::keyClick(edit, Qt::Key_Return);
-            QTest::keyClicks(edit, QStringLiteral("0 1"));
+            type_rows(dialog, ID_MATRIX_EDIT, {QStringLiteral("1 1"), QStringLiteral("0 1")});
             click_through_window(dialog, ID_CALCULATE);
         };
         QCOMPARE(run_calculator(nullptr, eigcalc::program), 0);
@@ -222,11 +225,7 @@ class ProgramWindowTest : public QObject {
             QVERIFY(dialog.control(rankcalc::ID_EIGENVALUES)->isEnabled());
             click_through_window(dialog, rankcalc::ID_EIGENVALUES);
             QCOMPARE(IsDlgButtonChecked(dialog.handle(), rankcalc::ID_EIGENVALUES), BST_CHECKED);
-            QWidget* edit = dialog.control(ID_MATRIX_EDIT);
-            edit->setFocus();
-            QTest::keyClicks(edit, QStringLiteral("1 2"));
-            QTest::keyClick(edit, Qt::Key_Return);
-            QTest::keyClicks(edit, QStringLiteral("3 4"));
+            type_rows(dialog, ID_MATRIX_EDIT, {QStringLiteral("1 2"), QStringLiteral("3 4")});
             click_through_window(dialog, ID_CALCULATE);
         };
         QCOMPARE(run_calculator(nullptr, rankcalc::program), 0);
