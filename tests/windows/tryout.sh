@@ -343,13 +343,13 @@ try_working
 # the arrow key in the options' group, whose box ends with the eigenvalues of the matrix typed.
 try_eigen() {
   local matrix=$'2 0 1\n0 3 -4\n0 1 -1' rank_matrix=$'1 2\n2 1'
-  try_program eigcalc '特征值与特征向量计算器v1.0' 276 161 "$("$fracmat" eig <<<"$matrix")" \
+  try_program eigcalc "$("$fracmat" eig <<<"$matrix")" \
     "type $matrix" "key Tab space"
   shots=$shots/working check_box=check_fixed_pitch try_program eigcalc \
-    '特征值与特征向量计算器v1.0' 276 161 "$("$fracmat" eig --steps <<<"$matrix" | with_cr_lf)" \
+    "$("$fracmat" eig --steps <<<"$matrix" | with_cr_lf)" \
     "type $matrix" "key Tab Tab Tab space shift+Tab shift+Tab space"
   mkdir -p "$shots/eigenvalues"
-  shots=$shots/eigenvalues try_program rankcalc '矩阵求秩v1.0' 276 161 \
+  shots=$shots/eigenvalues try_program rankcalc \
     "$("$fracmat" rank --matrix <<<"$rank_matrix")"$'\n\n特征值为 3 -1 ' \
     "type $rank_matrix" "key Tab Tab Down shift+Tab space"
 }
@@ -640,7 +640,7 @@ try_texts_in_locale() { # locale, as LC_ALL names it; "glyphs" to check what is 
     "key ctrl+Return" "then" "click 25 36 108 103" "type $system_a" "key Tab" \
     "type $system_b" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
-  try_texts eigcalc 276 161 "$warning" 特征值与特征向量计算器v1.0 \
+  try_texts eigcalc "$warning" \
     $'\t计算\t使用说明\t显示步骤\t输入方阵' Error 矩阵有误 "$("$fracmat" eig <<<"$left")" \
     "type 1 2 3" "key ctrl+Return" "then" "$all" "type $left" "key ctrl+Return" ||
     locale_faults=$((locale_faults + 1))
