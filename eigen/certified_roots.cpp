@@ -106,9 +106,39 @@ bool is_even(const fmpz_poly_t f) {
     return true;
 }
 
+// The one ball other than i that meets i's mirror image, or -1.
+slong only_mirror_partner(acb_srcptr roots, slong n, slong i) {
+    acb_t mirror;
+    acb_init(mirror);
+    acb_conj(mirror, roots + i);
+    slong partner = -1;
+    for (slong j = 0; j < n && partner != -2; ++j) {
+        if (j != i && acb_overlaps(mirror, roots + j))
+            partner = partner == -1 ? j : -2;
+    }
+    acb_clear(mirror);
+    return partner < 0 ? -1 : partner;
+}
+
+// A root below the real axis whose ball and its conjugate's ball are each other's only mirror
+// partners takes the mirror image of its conjugate's ball, which holds it: the two then share
+// their real part exactly, and the pair sorts with its upper root first, as it would not when
+// the two centres differed in their last bits.
+void mirror_conjugates(acb_ptr roots, slong n) {
+    for (slong i = 0; i < n; ++i) {
+        if (!arb_is_negative(acb_imagref(roots + i)))
+            continue;
+        const slong j = only_mirror_partner(roots, n, i);
+        if (j >= 0 && arb_is_positive(acb_imagref(roots + j)) &&
+            only_mirror_partner(roots, n, j) == i)
+            acb_conj(roots + i, roots + j);
+    }
+}
+
 // The digits of every root at this precision, or nothing when a ball is too wide.
 std::optional<std::vector<DecimalRoot>> written(acb_ptr roots, slong n, bool even) {
     std::vector<DecimalRoot> out;
+    mirror_conjugates(roots, n);
     for (slong i = 0; i < n; ++i) {
         acb_ptr r = roots + i;
         if (arb_contains_zero(acb_imagref(r)) && own_mirror(roots, n, i, false)) {
@@ -166,8 +196,17 @@ std::optional<std::vector<DecimalRoot>> certified_roots(const fmpz_poly_t f, lon
         acb_poly_set_fmpz_poly(poly, f, precision);
         // Durand-Kerner closes in on a cluster of roots slowly: Arb's default count of
         // iterations left two roots 10^-220 apart unisolated at every precision up to 8192
-        // bits, while as many iterations as bits isolates them below the cap.
-        const slong isolated = acb_poly_find_roots(roots, poly, nullptr, precision, precision);
+        // bits, while as many iterations as bits isolates them below the cap. Each precision
+        // starts from the last one's approximations, so that it goes on from where that one
+        // stopped instead of closing in from the start again; from Arb's own start where
+        // the last one ran off to infinity.
+        bool warm = precision > 64;
+        for (slong i = 0; i < n && warm; ++i) {
+            acb_get_mid(roots + i, roots + i);
+            warm = acb_is_finite(roots + i);
+        }
+        const slong isolated =
+            acb_poly_find_roots(roots, poly, warm ? roots : nullptr, precision, precision);
         if (isolated == n)
             out = written(roots, n, is_even(f));
     }

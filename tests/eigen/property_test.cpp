@@ -293,6 +293,46 @@ void expect_certified_decimals(const Factor& f) {
     fmpz_poly_clear(integer);
 }
 
+// The basis as elimination writes it, for a rational root or a space of two dimensions or
+// more (a single vector for another root is the adjugate's column): each vector's last
+// non-zero entry is its free coordinate, a constant, and the other vectors are 0 there.
+void expect_echelon_basis(const Factor& f) {
+    std::vector<std::size_t> free;
+    for (const auto& v : f.eigenvectors) {
+        std::size_t last = v.size();
+        while (last > 0 && v[last - 1].empty())
+            --last;
+        ASSERT_GT(last, 0u);
+        EXPECT_EQ(v[last - 1].size(), 1u) << "a free coordinate is not a constant";
+        free.push_back(last - 1);
+    }
+    for (std::size_t k = 0; k < f.eigenvectors.size(); ++k) {
+        for (std::size_t other = 0; other < free.size(); ++other) {
+            if (other != k) {
+                EXPECT_TRUE(f.eigenvectors[k][free[other]].empty())
+                    << "vector " << k << " at the free coordinate of vector " << other;
+            }
+        }
+    }
+}
+
+// Real roots first, then the complex ones by real part, those of one real part from the top
+// down: each pair's root above the real axis first.
+void expect_roots_in_order(const Factor& f) {
+    for (std::size_t k = 1; k < f.decimals.size(); ++k) {
+        const eigen::DecimalRoot& before = f.decimals[k - 1];
+        const eigen::DecimalRoot& root = f.decimals[k];
+        if (before.imaginary_digits.empty() || root.imaginary_digits.empty()) {
+            EXPECT_FALSE(before.imaginary_digits.size() && root.imaginary_digits.empty());
+            continue;
+        }
+        if (before.real_digits == root.real_digits) {
+            EXPECT_GT(before.centre_imaginary, root.centre_imaginary)
+                << before.imaginary_digits << " before " << root.imaginary_digits;
+        }
+    }
+}
+
 void expect_properties(const SizedMatrix& a) {
     const auto analysis = eigen::analyse(a);
     ASSERT_TRUE(analysis);
@@ -309,8 +349,12 @@ void expect_properties(const SizedMatrix& a) {
         } else {
             expect_eigenvectors_in_lambda(a, f);
         }
-        if (degree >= 3)
+        if (degree == 1 || f.eigenvectors.size() > 1)
+            expect_echelon_basis(f);
+        if (degree >= 3) {
             expect_certified_decimals(f);
+            expect_roots_in_order(f);
+        }
     }
     EXPECT_EQ(analysis->diagonalisable, diagonalisable);
 }
@@ -393,6 +437,54 @@ TEST(EigenProperties, HiddenRepeatedEigenvaluesAndJordanBlocks) {
             SCOPED_TRACE("order " + std::to_string(n));
             expect_properties(hidden_jordan_form(random, n));
         }
+    }
+}
+
+// Copies of a block on the diagonal, block b above copy b+1 when coupled: the block's every
+// factor repeated, with as many eigenvectors as copies, or with one when coupled.
+SizedMatrix block_diagonal(const SizedMatrix& block, std::size_t copies, bool coupled) {
+    const std::size_t h = block.rows();
+    SizedMatrix a(h * copies, h * copies);
+    for (std::size_t c = 0; c < copies; ++c) {
+        for (std::size_t i = 1; i <= h; ++i) {
+            for (std::size_t j = 1; j <= h; ++j)
+                a.at(c * h + i, c * h + j) = block.at(i, j);
+            if (coupled && c + 1 < copies)
+                a.at(c * h + i, (c + 1) * h + i) = Fraction{1, 1};
+        }
+    }
+    return a;
+}
+
+TEST(EigenProperties, RepeatedIrreducibleFactorsOfTenDigitFractions) {
+    std::mt19937 random(7);
+    for (std::size_t h : {2u, 3u, 5u}) {
+        SCOPED_TRACE("block of order " + std::to_string(h));
+        const SizedMatrix block = random_matrix(random, h, 9999999999LL, 9999999999LL);
+        expect_properties(block_diagonal(block, 2, false));
+        expect_properties(block_diagonal(block, 2, true));
+    }
+    const SizedMatrix small = random_matrix(random, 3, 9, 1);
+    expect_properties(block_diagonal(small, 3, false));
+    expect_properties(block_diagonal(small, 3, true));
+}
+
+// A quartic's two complex roots, whose balls' centres differ in their last bits: the pair once
+// came out with its lower root first, alone and with the block twice on the diagonal.
+TEST(EigenRootOrder, AComplexPairComesUpperRootFirst) {
+    const std::vector<std::vector<int>> rows = {
+        {-2, 3, -8, -7}, {5, 4, -4, -7}, {-1, 2, -4, -7}, {1, -6, 2, 8}};
+    SizedMatrix block(4, 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t j = 0; j < 4; ++j)
+            block.at(i + 1, j + 1) = Fraction{rows[i][j], 1};
+    }
+    for (std::size_t copies : {1u, 2u}) {
+        const auto analysis = eigen::analyse(block_diagonal(block, copies, false));
+        ASSERT_TRUE(analysis);
+        ASSERT_EQ(analysis->factors.size(), 1u);
+        ASSERT_EQ(analysis->factors[0].decimals.size(), 4u);
+        expect_roots_in_order(analysis->factors[0]);
     }
 }
 
