@@ -1,10 +1,12 @@
 // The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
 // included after it (Emscripten's sys/types.h) would typedef again.
 #include <cstddef>
+#include <optional>
 
 #include "eigenspace.h"
 
 #include "flint_bridge.h"
+#include "modular_null_space.h"
 
 namespace eigen {
 namespace {
@@ -122,99 +124,54 @@ bool adjugate_column(PolynomialGrid& v, const fmpq_mat_t a, const fmpq_poly_t ch
     return non_zero;
 }
 
-// Gauss-Jordan elimination of λE-A over Q[λ]/f and the basis its free columns give.
-std::vector<std::vector<IntegerPolynomial>> null_space(const fmpq_mat_t a, const fmpq_poly_t f) {
+// The first non-zero column of the adjugate, when there is one.
+std::optional<std::vector<IntegerPolynomial>>
+adjugate_vector(const fmpq_mat_t a, const fmpq_poly_t characteristic, const fmpq_poly_t f) {
     const slong n = fmpq_mat_nrows(a);
-    PolynomialGrid m(n, n);
-    for (slong i = 0; i < n; ++i) {
-        for (slong j = 0; j < n; ++j) {
-            fmpq_t entry;
-            fmpq_init(entry);
-            fmpq_neg(entry, fmpq_mat_entry(a, i, j));
-            fmpq_poly_set_fmpq(m.at(i, j), entry);
-            if (i == j) {
-                fmpq_poly_t x;
-                fmpq_poly_init(x);
-                fmpq_poly_set_coeff_si(x, 1, 1);
-                fmpq_poly_add(m.at(i, j), m.at(i, j), x);
-                fmpq_poly_rem(m.at(i, j), m.at(i, j), f);
-                fmpq_poly_clear(x);
-            }
-            fmpq_clear(entry);
-        }
+    PolynomialGrid v(n, 1);
+    for (slong j = 0; j < n; ++j) {
+        if (adjugate_column(v, a, characteristic, f, j))
+            return cleared(v);
     }
-    fmpq_poly_t inverse;
-    fmpq_poly_t g;
-    fmpq_poly_t t;
-    fmpq_poly_t product;
-    fmpq_poly_init(inverse);
-    fmpq_poly_init(g);
-    fmpq_poly_init(t);
-    fmpq_poly_init(product);
-    std::vector<slong> pivot_columns;
-    std::vector<bool> is_pivot(static_cast<std::size_t>(n), false);
-    slong row = 0;
-    for (slong column = 0; column < n && row < n; ++column) {
-        slong pivot = row;
-        while (pivot < n && fmpq_poly_is_zero(m.at(pivot, column)))
-            ++pivot;
-        if (pivot == n)
-            continue;
-        for (slong j = 0; j < n; ++j)
-            fmpq_poly_swap(m.at(row, j), m.at(pivot, j));
-        // f is irreducible, so every non-zero entry is invertible modulo f.
-        fmpq_poly_xgcd(g, inverse, t, m.at(row, column), f);
-        for (slong j = column; j < n; ++j) {
-            fmpq_poly_mul(m.at(row, j), m.at(row, j), inverse);
-            fmpq_poly_rem(m.at(row, j), m.at(row, j), f);
-        }
-        for (slong i = 0; i < n; ++i) {
-            if (i == row || fmpq_poly_is_zero(m.at(i, column)))
-                continue;
-            fmpq_poly_set(t, m.at(i, column));
-            for (slong j = column; j < n; ++j) {
-                fmpq_poly_mul(product, t, m.at(row, j));
-                fmpq_poly_sub(m.at(i, j), m.at(i, j), product);
-                fmpq_poly_rem(m.at(i, j), m.at(i, j), f);
-            }
-        }
-        pivot_columns.push_back(column);
-        is_pivot[static_cast<std::size_t>(column)] = true;
-        ++row;
-    }
-    std::vector<std::vector<IntegerPolynomial>> basis;
-    for (slong free = 0; free < n; ++free) {
-        if (is_pivot[static_cast<std::size_t>(free)])
-            continue;
-        PolynomialGrid v(n, 1);
-        fmpq_poly_one(v.at(free, 0));
-        for (std::size_t r = 0; r < pivot_columns.size(); ++r) {
-            fmpq_poly_neg(v.at(pivot_columns[r], 0), m.at(static_cast<slong>(r), free));
-        }
-        basis.push_back(cleared(v));
-    }
-    fmpq_poly_clear(product);
-    fmpq_poly_clear(t);
-    fmpq_poly_clear(g);
-    fmpq_poly_clear(inverse);
-    return basis;
+    return std::nullopt;
+}
+
+// Whether f divides the characteristic polynomial twice: otherwise its roots are simple and
+// each has a one-dimensional eigenspace.
+bool repeated(const fmpq_poly_t characteristic, const fmpq_poly_t f) {
+    fmpq_poly_t quotient;
+    fmpq_poly_t remainder;
+    fmpq_poly_init(quotient);
+    fmpq_poly_init(remainder);
+    fmpq_poly_div(quotient, characteristic, f);
+    fmpq_poly_rem(remainder, quotient, f);
+    const bool twice = fmpq_poly_is_zero(remainder);
+    fmpq_poly_clear(remainder);
+    fmpq_poly_clear(quotient);
+    return twice;
 }
 
 } // namespace
 
 std::vector<std::vector<IntegerPolynomial>>
 eigenspace(const fmpq_mat_t a, const fmpq_poly_t characteristic, const fmpq_poly_t f) {
-    // The adjugate's column serves roots that are not rational; a rational root's vector from
-    // elimination has integer entries over one free coordinate, as a textbook writes it.
-    if (fmpq_poly_degree(f) > 1) {
-        const slong n = fmpq_mat_nrows(a);
-        PolynomialGrid v(n, 1);
-        for (slong j = 0; j < n; ++j) {
-            if (adjugate_column(v, a, characteristic, f, j))
-                return {cleared(v)};
-        }
+    // The adjugate's column serves roots that are not rational where λE-A has rank n-1; a
+    // rational root's vector from elimination has integer entries over one free coordinate,
+    // as a textbook writes it. A simple root, or one prime's rank of n-1, settles the rank
+    // without the elimination (the rank is below n at a root); otherwise the elimination's
+    // own rank does.
+    const bool rational = fmpq_poly_degree(f) == 1;
+    const slong n = fmpq_mat_nrows(a);
+    if (!rational && (!repeated(characteristic, f) || rank_lower_bound(a, f) == n - 1)) {
+        if (auto v = adjugate_vector(a, characteristic, f))
+            return {std::move(*v)};
     }
-    return null_space(a, f);
+    auto basis = modular_null_space(a, f);
+    if (!rational && basis.size() == 1) {
+        if (auto v = adjugate_vector(a, characteristic, f))
+            return {std::move(*v)};
+    }
+    return basis;
 }
 
 } // namespace eigen
