@@ -1,7 +1,11 @@
 // The exact eigen analysis beside FLINT and Arb on the same matrices: orders 2 to 20 of small
-// integers, fractions and 10-digit fractions, and a matrix with a repeated irreducible factor
-// (two copies of one block). `eigen_bench --print-matrices` writes the matrices, one a line
-// with rows separated by ";", for bench/eigen_sympy.py, which times SymPy on them.
+// integers, fractions and 10-digit fractions; repeated irreducible factors (two copies of one
+// block, of small integers or of 10-digit fractions); repeated rational eigenvalues in Jordan
+// blocks that a change of basis hides; and companion matrices of Mignotte's polynomials, whose
+// two clustered roots and huge coefficients drive the root isolation to its precision cap.
+// Each analysis must finish within limit_seconds. `eigen_bench --print-matrices` writes the
+// matrices, one a line with rows separated by ";", for bench/eigen_sympy.py, which times SymPy on
+// them.
 #include "eigen_analysis.h"
 #include "eigen_text.h"
 #include "random_matrices.h"
@@ -13,7 +17,9 @@
 #include <flint/fmpz_poly_factor.h>
 
 #include <cstring>
+#include <ctime>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,10 +39,9 @@ SizedMatrix parse(const std::string& text, std::size_t n) {
 
 // Two copies of a random block of order n/2 on the diagonal: every factor twice, each root
 // with a two-dimensional eigenspace.
-SizedMatrix doubled(std::size_t n, std::uint32_t seed) {
+SizedMatrix doubled(std::size_t n, EntryKind kind, std::uint32_t seed) {
     const std::size_t half = n / 2;
-    const SizedMatrix block =
-        parse(random_matrix_text(half, half, EntryKind::small_integers, seed), half);
+    const SizedMatrix block = parse(random_matrix_text(half, half, kind, seed), half);
     SizedMatrix a(2 * half, 2 * half);
     for (std::size_t i = 1; i <= half; ++i) {
         for (std::size_t j = 1; j <= half; ++j) {
@@ -47,10 +52,73 @@ SizedMatrix doubled(std::size_t n, std::uint32_t seed) {
     return a;
 }
 
+// U L J L^-1 U^-1 with J Jordan blocks of the eigenvalues 2 (sizes 3, 1 and 1), -1 (sizes 2
+// and 2) and 0, 1, 3 once each, the rest of order n on the diagonal as 12, 13, ...; L the
+// lower triangle of ones, whose inverse is E less the ones below the diagonal, and U its
+// transpose: dense integer entries that hide the repeats.
+SizedMatrix hidden_jordan(std::size_t n) {
+    std::vector<mpz_class> j(n * n);
+    const int eigenvalues[] = {2, 2, 2, 2, 2, -1, -1, -1, -1, 0, 1, 3};
+    const bool joined[] = {true, true, false, false, false, true, false, true};
+    for (std::size_t i = 0; i < n; ++i) {
+        j[i * n + i] = i < std::size(eigenvalues) ? eigenvalues[i] : static_cast<int>(i);
+        if (i > 0 && i - 1 < std::size(joined) && joined[i - 1])
+            j[(i - 1) * n + i] = 1;
+    }
+    const auto at = [&](std::size_t row, std::size_t column) -> mpz_class& {
+        return j[row * n + column];
+    };
+    // L J L^-1: each row plus the rows above it, then each column less the one after it.
+    for (std::size_t i = 1; i < n; ++i) {
+        for (std::size_t k = 0; k < n; ++k)
+            at(i, k) += at(i - 1, k);
+    }
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        for (std::size_t i = 0; i < n; ++i)
+            at(i, k) -= at(i, k + 1);
+    }
+    // U (L J L^-1) U^-1: each row plus the rows below it, then each column less the one before.
+    for (std::size_t i = n - 1; i-- > 0;) {
+        for (std::size_t k = 0; k < n; ++k)
+            at(i, k) += at(i + 1, k);
+    }
+    for (std::size_t k = n; k-- > 1;) {
+        for (std::size_t i = 0; i < n; ++i)
+            at(i, k) -= at(i, k - 1);
+    }
+    SizedMatrix a(n, n);
+    for (std::size_t k = 0; k < n * n; ++k)
+        a.at(k / n + 1, k % n + 1) = Fraction{j[k], 1};
+    return a;
+}
+
+// The companion matrix of Mignotte's x^n - 2 (10^k x - 1)^2: two real roots about 10^-(k n / 2)
+// apart near 10^-k, beside coefficients of 2k digits.
+SizedMatrix mignotte(std::size_t n, unsigned long k) {
+    mpz_class a;
+    mpz_ui_pow_ui(a.get_mpz_t(), 10, k);
+    const mpz_class coefficients[] = {-2, 4 * a, -2 * a * a};
+    SizedMatrix m(n, n);
+    for (std::size_t i = 2; i <= n; ++i)
+        m.at(i, i - 1) = Fraction{1, 1};
+    for (std::size_t i = 0; i < std::size(coefficients); ++i)
+        m.at(i + 1, n) = Fraction{-coefficients[i], 1};
+    return m;
+}
+
 struct Case {
     std::string name;
     SizedMatrix matrix;
+    // Arb's own isolation (arb_fmpz_poly_complex_roots) raises its precision without a cap, so
+    // that FLINT and Arb alone do not finish two roots closer than about 10^-1000: Mignotte's
+    // order 20 with k = 100 ran over 8 minutes before a timeout stopped it. The analysis stops at
+    // its cap.
+    bool flint_finishes = true;
 };
+
+// What one analysis, its box text included, may take at most: the press must not freeze
+// eigcalc or rankcalc, whatever the matrix. A case over it is reported as an error.
+constexpr double limit_seconds = 2.0;
 
 std::vector<Case> cases() {
     std::vector<Case> out;
@@ -64,17 +132,28 @@ std::vector<Case> cases() {
                  parse(random_matrix_text(n, n, kind, static_cast<std::uint32_t>(n)), n)});
         }
     }
-    for (std::size_t n : {10u, 20u})
-        out.push_back({"doubled" + std::to_string(n), doubled(n, 7)});
+    for (std::size_t n : {10u, 20u}) {
+        out.push_back({"doubled" + std::to_string(n), doubled(n, EntryKind::small_integers, 7)});
+        out.push_back({"doubledbig" + std::to_string(n), doubled(n, EntryKind::big_fractions, 7)});
+    }
+    for (std::size_t n : {12u, 20u})
+        out.push_back({"jordan" + std::to_string(n), hidden_jordan(n)});
+    for (unsigned long k : {10ul, 20ul, 100ul, 1000ul})
+        out.push_back({"mignotte20_" + std::to_string(k), mignotte(20, k), k < 100});
     return out;
 }
 
 // The whole analysis and the box text, as eigcalc's press will run it.
 void ours(benchmark::State& state, const SizedMatrix& a) {
     for (auto _ : state) {
+        const std::clock_t start = std::clock();
         auto analysis = eigen::analyse(a);
         std::string text = eigen::analysis_box_text(*analysis);
         benchmark::DoNotOptimize(text);
+        if (static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC > limit_seconds) {
+            state.SkipWithError("over the limit");
+            break;
+        }
     }
 }
 
@@ -140,8 +219,11 @@ int main(int argc, char** argv) {
     for (const Case& c : all) {
         benchmark::RegisterBenchmark(("BM_eigen_" + c.name + "_ours").c_str(), ours, c.matrix)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_eigen_" + c.name + "_flint").c_str(), flint_arb, c.matrix)
-            ->Unit(benchmark::kMillisecond);
+        if (c.flint_finishes) {
+            benchmark::RegisterBenchmark(("BM_eigen_" + c.name + "_flint").c_str(), flint_arb,
+                                         c.matrix)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -36,9 +36,9 @@ def main():
             sympy.factor_list(matrix.charpoly(lam).as_expr(), lam)
             matrix.eigenvects()
             signal.alarm(0)
-            print("%-10s %10.3f s" % (name, time.perf_counter() - start), flush=True)
+            print("%-16s %10.3f s" % (name, time.perf_counter() - start), flush=True)
         except OverLimit:
-            print("%-10s over %d s" % (name, limit), flush=True)
+            print("%-16s over %d s" % (name, limit), flush=True)
 
 
 if __name__ == "__main__":
