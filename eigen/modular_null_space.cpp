@@ -213,6 +213,15 @@ class Residues {
         fmpq_init(q);
         for (const ulong p : primes_)
             fmpz_mul_ui(modulus, modulus, p);
+        // Reconstruction's bound on numerator and denominator, sqrt((modulus - 1) / 2).
+        fmpz_t half_modulus;
+        fmpz_t bound;
+        fmpz_init(half_modulus);
+        fmpz_init(bound);
+        fmpz_fdiv_q_2exp(half_modulus, modulus, 1);
+        fmpz_sub_ui(bound, modulus, 1);
+        fmpz_fdiv_q_2exp(bound, bound, 1);
+        fmpz_sqrt(bound, bound);
         std::vector<ulong> of_entry(primes_.size());
         std::vector<mpq_class> out;
         bool found = true;
@@ -222,7 +231,18 @@ class Residues {
             fmpz_multi_CRT_ui(value, of_entry.data(), comb, temp, 0);
             fmpz_mul(value, value, denominator);
             fmpz_mod(value, value, modulus);
-            found = fmpq_reconstruct_fmpz(q, value, modulus) != 0;
+            // A residue within the bound either side of 0 is its own numerator over 1, as
+            // reconstruction would find, without its extended gcd.
+            if (fmpz_cmp(value, half_modulus) > 0)
+                fmpz_sub(value, value, modulus);
+            if (fmpz_cmpabs(value, bound) <= 0) {
+                fmpz_set(fmpq_numref(q), value);
+                fmpz_one(fmpq_denref(q));
+            } else {
+                fmpz_add(value, value, modulus);
+                fmpz_mod(value, value, modulus);
+                found = fmpq_reconstruct_fmpz(q, value, modulus) != 0;
+            }
             if (found) {
                 fmpz_mul(fmpq_denref(q), fmpq_denref(q), denominator);
                 fmpq_canonicalise(q);
@@ -230,6 +250,8 @@ class Residues {
                 fmpz_lcm(denominator, denominator, fmpq_denref(q));
             }
         }
+        fmpz_clear(bound);
+        fmpz_clear(half_modulus);
         fmpq_clear(q);
         fmpz_clear(denominator);
         fmpz_clear(value);
@@ -378,10 +400,11 @@ std::vector<std::vector<IntegerPolynomial>> modular_null_space(const fmpq_mat_t 
         } else {
             continue;
         }
-        // Trying at 1, 2, 4, ... primes wastes at most as many primes as the answer needs.
+        // Trying again each time the primes have grown by an eighth wastes at most an eighth
+        // of the primes the answer needs, while a failed try stops at the first entry.
         if (residues->primes() < next_attempt)
             continue;
-        next_attempt *= 2;
+        next_attempt = residues->primes() + (residues->primes() + 7) / 8;
         const auto entries = residues->reconstructed();
         if (!entries)
             continue;
