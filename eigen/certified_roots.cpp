@@ -184,6 +184,70 @@ std::optional<std::vector<DecimalRoot>> written(acb_ptr roots, slong n, bool eve
     return out;
 }
 
+// The bound 2^e on the midpoint's larger part, very negative for 0.
+slong magnitude(const acb_t z) {
+    return std::max(arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z))),
+                    arf_abs_bound_lt_2exp_si(arb_midref(acb_imagref(z))));
+}
+
+// Iterations of Durand-Kerner at one precision, paid for from the work left, in rounds so
+// that only the rounds run are paid for. A round that moves no root by more than
+// 2^(-precision/4) of the largest ends the precision's work, as Arb ends a call within four
+// iterations once its corrections are that small.
+class Refinement {
+  public:
+    explicit Refinement(slong degree) : degree_(degree), before_(_acb_vec_init(degree)) {}
+    ~Refinement() { _acb_vec_clear(before_, degree_); }
+    Refinement(const Refinement&) = delete;
+    Refinement& operator=(const Refinement&) = delete;
+
+    // The number of roots isolated at the end, 0 when the work ran out before a round.
+    slong run(acb_ptr roots, const acb_poly_t poly, slong precision, double product) {
+        const double iteration = static_cast<double>(degree_ * degree_) * product;
+        constexpr slong round = 32;
+        slong isolated = 0;
+        for (slong done = 0; done < precision; done += round) {
+            if (work_left_ < static_cast<double>(round) * iteration)
+                break;
+            work_left_ -= static_cast<double>(round) * iteration;
+            // Each round, and each precision, goes on from the last one's approximations
+            // instead of closing in from the start again; from Arb's own start where the
+            // last one ran off to infinity.
+            bool warm = started_;
+            for (slong i = 0; i < degree_ && warm; ++i) {
+                acb_get_mid(roots + i, roots + i);
+                warm = acb_is_finite(roots + i);
+            }
+            _acb_vec_set(before_, roots, degree_);
+            isolated = acb_poly_find_roots(roots, poly, warm ? roots : nullptr, round, precision);
+            started_ = true;
+            if (warm && settled(roots, precision))
+                break;
+        }
+        return isolated;
+    }
+
+  private:
+    bool settled(acb_srcptr roots, slong precision) {
+        slong largest = -ARF_PREC_EXACT;
+        slong moved = -ARF_PREC_EXACT;
+        acb_t change;
+        acb_init(change);
+        for (slong i = 0; i < degree_; ++i) {
+            largest = std::max(largest, magnitude(roots + i));
+            acb_sub(change, roots + i, before_ + i, precision);
+            moved = std::max(moved, magnitude(change));
+        }
+        acb_clear(change);
+        return moved < largest - precision / 4;
+    }
+
+    slong degree_;
+    acb_ptr before_;
+    double work_left_ = max_root_work;
+    bool started_ = false;
+};
+
 } // namespace
 
 std::optional<std::vector<DecimalRoot>> certified_roots(const fmpz_poly_t f, long precision_cap) {
@@ -192,22 +256,16 @@ std::optional<std::vector<DecimalRoot>> certified_roots(const fmpz_poly_t f, lon
     acb_poly_init(poly);
     acb_ptr roots = _acb_vec_init(n);
     std::optional<std::vector<DecimalRoot>> out;
-    for (slong precision = 64; precision <= precision_cap && !out; precision *= 2) {
+    Refinement refinement(n);
+    // Durand-Kerner closes in on a cluster of roots slowly: Arb's default count of iterations
+    // left two roots 10^-220 apart unisolated at every precision up to 8192 bits, while as
+    // many iterations as bits isolates them below the cap. An iteration's products number
+    // about the degree squared, and one costs three times as much at each doubling of the
+    // precision.
+    double product = 1;
+    for (slong precision = 64; precision <= precision_cap && !out; precision *= 2, product *= 3) {
         acb_poly_set_fmpz_poly(poly, f, precision);
-        // Durand-Kerner closes in on a cluster of roots slowly: Arb's default count of
-        // iterations left two roots 10^-220 apart unisolated at every precision up to 8192
-        // bits, while as many iterations as bits isolates them below the cap. Each precision
-        // starts from the last one's approximations, so that it goes on from where that one
-        // stopped instead of closing in from the start again; from Arb's own start where
-        // the last one ran off to infinity.
-        bool warm = precision > 64;
-        for (slong i = 0; i < n && warm; ++i) {
-            acb_get_mid(roots + i, roots + i);
-            warm = acb_is_finite(roots + i);
-        }
-        const slong isolated =
-            acb_poly_find_roots(roots, poly, warm ? roots : nullptr, precision, precision);
-        if (isolated == n)
+        if (refinement.run(roots, poly, precision, product) == n)
             out = written(roots, n, is_even(f));
     }
     _acb_vec_clear(roots, n);
