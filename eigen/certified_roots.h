@@ -16,10 +16,10 @@ namespace eigen {
 // The working precision starts at 64 bits and doubles up to this cap, and the iterations at
 // all precisions together stay within max_root_work (counted in products at 64 bits); past
 // either the roots are left uncertified (nothing), which bounds the time a cluster of roots
-// can take (docs/benchmarks.md: about 1.5 s for a factor of degree 20 whose ten-fold
+// can take (docs/benchmarks.md: about 1.3 s for a factor of degree 20 whose ten-fold
 // clusters no precision within the work tells apart).
 inline constexpr long max_root_precision = 1L << 12;
-inline constexpr double max_root_work = 1.2e8;
+inline constexpr double max_root_work = 1e8;
 
 // Real roots first in increasing order, then each complex pair by its real part, the one
 // with positive imaginary part first.
