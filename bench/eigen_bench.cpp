@@ -2,7 +2,8 @@
 // integers, fractions and 10-digit fractions; repeated irreducible factors (two copies of one
 // block, of small integers or of 10-digit fractions); repeated rational eigenvalues in Jordan
 // blocks that a change of basis hides; and companion matrices of Mignotte's polynomials, whose
-// two clustered roots and huge coefficients drive the root isolation to its precision cap.
+// two clustered roots and huge coefficients drive the root isolation to its precision cap, and
+// of a polynomial with two ten-fold clusters, the slowest kind found for it.
 // Each analysis must finish within limit_seconds. `eigen_bench --print-matrices` writes the
 // matrices, one a line with rows separated by ";", for bench/eigen_sympy.py, which times SymPy on
 // them.
@@ -92,18 +93,49 @@ SizedMatrix hidden_jordan(std::size_t n) {
     return a;
 }
 
-// The companion matrix of Mignotte's x^n - 2 (10^k x - 1)^2: two real roots about 10^-(k n / 2)
-// apart near 10^-k, beside coefficients of 2k digits.
-SizedMatrix mignotte(std::size_t n, unsigned long k) {
-    mpz_class a;
-    mpz_ui_pow_ui(a.get_mpz_t(), 10, k);
-    const mpz_class coefficients[] = {-2, 4 * a, -2 * a * a};
+// The companion matrix of the monic polynomial with these coefficients below its leading one
+// (constant term first).
+SizedMatrix companion(const std::vector<mpz_class>& coefficients) {
+    const std::size_t n = coefficients.size();
     SizedMatrix m(n, n);
     for (std::size_t i = 2; i <= n; ++i)
         m.at(i, i - 1) = Fraction{1, 1};
-    for (std::size_t i = 0; i < std::size(coefficients); ++i)
+    for (std::size_t i = 0; i < n; ++i)
         m.at(i + 1, n) = Fraction{-coefficients[i], 1};
     return m;
+}
+
+mpz_class power_of_ten(unsigned long k) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
+    return p;
+}
+
+// Mignotte's x^n - 2 (10^k x - 1)^2: two real roots about 10^-(k n / 2) apart near 10^-k,
+// beside coefficients of 2k digits.
+SizedMatrix mignotte(std::size_t n, unsigned long k) {
+    const mpz_class a = power_of_ten(k);
+    std::vector<mpz_class> coefficients(n, 0);
+    coefficients[0] = -2;
+    coefficients[1] = 4 * a;
+    coefficients[2] = -2 * a * a;
+    return companion(coefficients);
+}
+
+// (x^2 - 2 10^(2k))^10 - 2, irreducible by Eisenstein's criterion at 2: two clusters of ten
+// roots each, within about 10^-k of their centres ±10^k √2 relative to them.
+SizedMatrix clusters(unsigned long k) {
+    const mpz_class c = -2 * power_of_ten(2 * k);
+    std::vector<mpz_class> coefficients(20, 0);
+    for (unsigned long j = 0; j < 10; ++j) {
+        mpz_class binomial;
+        mpz_bin_uiui(binomial.get_mpz_t(), 10, j);
+        mpz_class power;
+        mpz_pow_ui(power.get_mpz_t(), c.get_mpz_t(), 10 - j);
+        coefficients[2 * j] = binomial * power;
+    }
+    coefficients[0] -= 2;
+    return companion(coefficients);
 }
 
 struct Case {
@@ -140,6 +172,8 @@ std::vector<Case> cases() {
         out.push_back({"jordan" + std::to_string(n), hidden_jordan(n)});
     for (unsigned long k : {10ul, 20ul, 100ul, 1000ul})
         out.push_back({"mignotte20_" + std::to_string(k), mignotte(20, k), k < 100});
+    for (unsigned long k : {30ul, 100ul})
+        out.push_back({"clusters20_" + std::to_string(k), clusters(k), false});
     return out;
 }
 
