@@ -204,7 +204,7 @@ class Refinement {
     // The number of roots isolated at the end, 0 when the work ran out before a round.
     slong run(acb_ptr roots, const acb_poly_t poly, slong precision, double product) {
         const double iteration = static_cast<double>(degree_ * degree_) * product;
-        constexpr slong round = 32;
+        constexpr slong round = 64;
         slong isolated = 0;
         for (slong done = 0; done < precision; done += round) {
             if (work_left_ < static_cast<double>(round) * iteration)
