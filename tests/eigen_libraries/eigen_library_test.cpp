@@ -136,6 +136,50 @@ TEST(EigenLibraries, FlintKeepsCoefficientsBeyondThirtyTwoBits) {
     fmpz_poly_factor_clear(factors);
 }
 
+// m 10^e, at least 10^e: a coefficient of e + 1 digits.
+void set_times_power_of_ten(fmpz_t value, ulong m, ulong e) {
+    fmpz_set_ui(value, 10);
+    fmpz_pow_ui(value, value, e);
+    fmpz_mul_ui(value, value, m);
+}
+
+TEST(EigenLibraries, FlintFactorsAProductWithCoefficientsOfHundredsOfDigits) {
+    // (x^8 + 2 10^250 x + 2)(x^8 + 3 10^240 x^3 + 3), each factor irreducible by Eisenstein's
+    // criterion (at 2, at 3). Its factorisation lifts the factors modulo a prime until their
+    // coefficients outgrow the product's, and multiplies factors of 7 to 15 terms with
+    // coefficients that long by Karatsuba's method, whose scratch must hold a coefficient per
+    // place, not a pointer: in WebAssembly a pointer is half as wide.
+    Polynomial first({2, 0, 0, 0, 0, 0, 0, 0, 1});
+    Polynomial second({3, 0, 0, 0, 0, 0, 0, 0, 1});
+    fmpz_t coefficient;
+    fmpz_init(coefficient);
+    set_times_power_of_ten(coefficient, 2, 250);
+    fmpz_poly_set_coeff_fmpz(first.value, 1, coefficient);
+    set_times_power_of_ten(coefficient, 3, 240);
+    fmpz_poly_set_coeff_fmpz(second.value, 3, coefficient);
+    fmpz_clear(coefficient);
+    // The product of two factors of 9 terms of 13 words is itself one of Karatsuba's.
+    Polynomial product({});
+    Polynomial schoolbook_product({});
+    fmpz_poly_mul(product.value, first.value, second.value);
+    fmpz_poly_mul_classical(schoolbook_product.value, first.value, second.value);
+    ASSERT_TRUE(fmpz_poly_equal(product.value, schoolbook_product.value));
+
+    fmpz_poly_factor_t factors;
+    fmpz_poly_factor_init(factors);
+    fmpz_poly_factor(factors, product.value);
+    EXPECT_TRUE(fmpz_is_one(&factors->c));
+    ASSERT_EQ(factors->num, 2);
+    const auto factor_is = [&factors](slong i, const Polynomial& expected) {
+        return fmpz_poly_equal(factors->p + i, expected.value) != 0;
+    };
+    EXPECT_TRUE((factor_is(0, first) && factor_is(1, second)) ||
+                (factor_is(0, second) && factor_is(1, first)));
+    EXPECT_EQ(factors->exp[0], 1);
+    EXPECT_EQ(factors->exp[1], 1);
+    fmpz_poly_factor_clear(factors);
+}
+
 TEST(EigenLibraries, ArbIsolatesTheRealCubeRootOfTwoInANarrowBall) {
     Polynomial polynomial({-2, 0, 0, 1}); // x^3 - 2
     const slong degree = fmpz_poly_degree(polynomial.value);
