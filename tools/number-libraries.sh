@@ -64,8 +64,13 @@ build_flint_style() {
 # fmpz/get_mpfr.c asks before it includes gmp.h; stdint.h, which it wants then, is harmless.
 # configure tells the byte order by the marker its test program holds, read from the file it
 # names; a cross compiler adds its own ending (.exe) or puts the data beside it (.wasm).
+# The patches in patches/flint-*.patch mend FLINT where it takes a pointer to be as wide as its
+# word, which WebAssembly's 32-bit pointers beside 64-bit words are not; each says why.
 patch_flint() {
-  local source=$1
+  local source=$1 mend
+  for mend in "$tools"/patches/flint-*.patch; do
+    patch -d "$source" -p1 --quiet <"$mend"
+  done
   sed -i 's/defined(_WIN64) || defined(__mips64)/& || defined(_LONG_LONG_LIMB)/' \
     "$source/flint.h" "$source/fmpz/popcnt.c" "$source/fmpz/fits_si.c" \
     "$source/fmpz/get_mpfr.c"

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FRACMAT_JOBS:-2}
 
 # How the prefix is built; a prefix built otherwise (as 32-bit limbs were) is built again.
-recipe="64-bit limbs; MPFR, FLINT and Arb's eigen modules with fmpz_factor, aprcl, fmpz_mod and qsieve"
+recipe="64-bit limbs; MPFR, FLINT and Arb's eigen modules with fmpz_factor, aprcl, fmpz_mod and qsieve; FLINT's Karatsuba scratch sized by coefficients"
 [[ -f "$prefix/.complete" && "$(cat "$prefix/.complete")" == "$recipe" ]] && exit 0
 work="$prefix.work"
 rm -rf "$prefix" "$work"
