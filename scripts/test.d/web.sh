@@ -42,9 +42,5 @@ PKG_CONFIG_LIBDIR="$PWD/$web/gmp/lib/pkgconfig" PKG_CONFIG_PATH="" timeout 600 e
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
 timeout 3600 cmake --build "$web/tests" --target core_tests portable_word_tests reference_tests \
   eigen_library_tests eigen_tests
-# The code page tests stay on Linux and Windows: the pages convert GBK in the browser. The
-# eigen analysis' clustered roots and huge coefficients are left out here until FLINT's
-# factorisation runs them in WebAssembly: its Karatsuba product in the Hensel lifting reads
-# outside memory there (in _fmpz_clear_mpz), where Linux and Wine pass them.
-timeout 1800 ctest --test-dir "$web/tests" --output-on-failure -j 2 \
-  -E "^CodePage\\.|^EigenProperties\\.ClusteredRootsAndHugeCoefficients$"
+# The code page tests stay on Linux and Windows: the pages convert GBK in the browser.
+timeout 1800 ctest --test-dir "$web/tests" --output-on-failure -j 2 -E "^CodePage\\."
