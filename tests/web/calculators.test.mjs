@@ -121,12 +121,17 @@ describe('start-up and dialog', () => {
     });
   }
 
-  test('the eigenvalue option is disabled and a click on it changes nothing', async () => {
+  test('the eigenvalue option is enabled and lists the eigenvalues of the matrix typed', async () => {
     const page = await calculator('rankcalc');
     await page.click(control(page, 1006));
-    assert.deepEqual(await page.$$eval('.dialog input[type=radio]', (r) => r.map((x) => [x.checked, x.disabled])), [[false, false], [false, true]]);
+    assert.deepEqual(await page.$$eval('.dialog input[type=radio]', (r) => r.map((x) => [x.checked, x.disabled])), [[false, false], [true, false]]);
+    await typeMatrix(page, ID_MATRIX_EDIT, '1 2\n3 4');
+    const box = await press(page);
+    assert.equal(box.caption, '计算完毕');
+    assert.equal(box.text, `${fracmat('rank', '1 2\n3 4').split('\n\n')[0]}\n\n特征值为 (5±√33)/2 `);
     await page.click(control(page, 1005));
     assert.deepEqual(await page.$$eval('.dialog input[type=radio]', (r) => r.map((x) => x.checked)), [true, false]);
+    assert.deepEqual(page.problems, []);
     await page.close();
   });
 
@@ -803,6 +808,21 @@ describe('a press rehearsed while the page is idle', () => {
       await page.close();
     });
   }
+
+  // The rehearsal presses with each option of rankcalc: 特征值's eigen analysis is compiled too.
+  test('rankcalc: the first press with 特征值 finds its code compiled', async () => {
+    const page = await openCalculator(session, 'rankcalc');
+    await page.evaluate(() => dialogLayer.rehearsed);
+    await dismissWarning(page);
+    const matrix = randomMatrixText(20, 20, 'fractions', 1);
+    await setEditText(page, ID_MATRIX_EDIT, matrix);
+    await page.click(control(page, 1006));
+    let box;
+    assert.equal(await lazilyCompiled(page, async () => { box = await press(page); }), 0);
+    assert.ok(box.text.startsWith(`${fracmat('rank', matrix).split('\n\n')[0]}\n\n特征值为 `));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
 
   test('matops: a rehearsal shows nothing and leaves the typed matrices, the choice and the focus', async () => {
     const page = await calculator('matops');
