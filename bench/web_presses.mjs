@@ -1,9 +1,9 @@
 // Times presses of Calculate on the calculators' pages in headless Chromium, measured in the
 // page from the click until the result box is on screen: the first press on a fresh page, the
 // later presses, for 20 x 20 matrices of small integers in [-9, 9] and of fractions a/b with
-// |a| <= 99, 1 <= b <= 99; and the 20 x 20 inverse of 10-digit fractions, with the time spent
-// in the WebAssembly call beside fracmat's whole run on the same matrix (from the release
-// build, when there is one); and the working (显示步骤) of the 20 x 20 determinant, inverse and
+// |a| <= 99, 1 <= b <= 99; and the 20 x 20 inverse and eigen analysis (特征值) of 10-digit
+// fractions, with the time spent in the WebAssembly call beside fracmat's whole run on the same
+// matrix (from the release build, when there is one); and the working (显示步骤) of the 20 x 20 determinant, inverse and
 // rank of 10-digit fractions, the press and its WebAssembly call beside fracmat --steps.
 //   node bench/web_presses.mjs [PRESSES]     (after web/build.sh and, once, npm ci in tests/web)
 import { spawnSync } from 'node:child_process';
@@ -21,6 +21,7 @@ const operations = [
   { name: 'determinant', program: 'detcalc' },
   { name: 'inverse', program: 'invcalc' },
   { name: 'rank', program: 'rankcalc', radio: 1005 },
+  { name: 'eigenvalues', program: 'rankcalc', radio: 1006 },
   { name: 'sum', program: 'matops', radio: 1007, twoMatrices: true },
   { name: 'difference', program: 'matops', radio: 1008, twoMatrices: true },
   { name: 'product', program: 'matops', radio: 1011, twoMatrices: true },
@@ -118,17 +119,19 @@ function nativeRun(args) {
   return median(runs);
 }
 
-// The 10-digit inverse: the press, and the WebAssembly call against fracmat natively.
-const inverse = operations[1];
-const page = await prepared(session, inverse, 'ten-digit fractions');
-const { times, calls } = await timedPresses(page, presses + 1);
-await page.close();
-console.log('\n20 x 20 inverse of 10-digit fractions, ms');
-console.log('| | first press | later presses, median | WebAssembly call, later median | fracmat inv, native, median |\n|---|---|---|---|---|');
-const native = nativeRun(['inv']);
-const call = median(calls.slice(1));
-console.log(`| inverse | ${ms(times[0])} | ${ms(median(times.slice(1)))} | ${ms(call)} | ${ms(native)} |`);
-if (!Number.isNaN(native)) console.log(`WebAssembly call / native run: ${(call / native).toFixed(2)}`);
+// The 10-digit inverse and eigen analysis: the press, and the WebAssembly call against fracmat
+// natively.
+console.log('\n20 x 20 of 10-digit fractions, ms');
+console.log('| | first press | later presses, median | WebAssembly call, later median | fracmat, native, median | call / native |\n|---|---|---|---|---|---|');
+const againstNative = { inverse: 'inv', eigenvalues: 'eig' };
+for (const operation of operations.filter((o) => o.name in againstNative)) {
+  const page = await prepared(session, operation, 'ten-digit fractions');
+  const { times, calls } = await timedPresses(page, presses + 1);
+  await page.close();
+  const native = nativeRun([againstNative[operation.name]]);
+  const call = median(calls.slice(1));
+  console.log(`| ${operation.name} | ${ms(times[0])} | ${ms(median(times.slice(1)))} | ${ms(call)} | ${ms(native)} | ${(call / native).toFixed(2)} |`);
+}
 
 // The working of the largest cases: the box holds every matrix of the elimination.
 console.log('\nwith 显示步骤, 20 x 20 of 10-digit fractions, ms, medians of the later presses');
