@@ -1,10 +1,12 @@
-// The analysis put together: |λE-A| by FLINT, its factors over the integers made monic, the
-// roots and the eigenspace of each factor, and P and Λ where they are rational.
+// The analysis put together: |λE-A| (characteristic_polynomial.h), its factors over the
+// integers made monic, the roots and the eigenspace of each factor, and P and Λ where they are
+// rational.
 // The system's headers before FLINT's: FLINT defines ulong as a macro, which a system header
 // included after it (Emscripten's sys/types.h) would typedef again.
 #include <algorithm>
 
 #include "certified_roots.h"
+#include "characteristic_polynomial.h"
 #include "eigen_analysis.h"
 #include "eigenspace.h"
 #include "flint_bridge.h"
@@ -101,7 +103,7 @@ std::optional<Analysis> analyse(const SizedMatrix& a) {
     to_flint(m, a);
     fmpq_poly_t characteristic;
     fmpq_poly_init(characteristic);
-    fmpq_mat_charpoly(characteristic, m);
+    characteristic_polynomial(characteristic, m);
 
     Analysis analysis;
     analysis.order = a.rows();
