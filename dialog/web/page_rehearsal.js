@@ -6,8 +6,6 @@ var pageRehearsal = (() => {
   'use strict';
 
   let rehearsal = 'not started'; // or the next step, or 'over'
-  // The steps the page takes (its body's data-rehearsal-steps), all when it names none.
-  const steps = Number(document.body.dataset.rehearsalSteps) || Infinity;
   let rehearsalOver;
   const rehearsed = new Promise((resolve) => { rehearsalOver = resolve; });
   // A browser may find no idle moment for a long while (a headless one sometimes never does), so
@@ -33,7 +31,7 @@ var pageRehearsal = (() => {
 
   function rehearseNextStep() {
     if (rehearsal === 'over') return;
-    if (rehearsal >= steps || _page_rehearse(rehearsal) === 0) {
+    if (_page_rehearse(rehearsal) === 0) {
       end();
       return;
     }
