@@ -162,7 +162,8 @@ struct FlintFraction {
 };
 
 // Each operation's contenders on a matrix (two for the product) of the kind, after checking
-// that their results are equal.
+// that their results are equal. Each writes into an output of its own, kept for every call,
+// as a caller that keeps one would.
 Contenders det_contenders(const Kind& kind, std::size_t order, Random& random) {
     const auto m = std::make_shared<const FractionMatrix>(invertible_matrix(kind, order, random));
     const auto a = std::make_shared<FlintMatrix>(*m, order);
@@ -179,10 +180,11 @@ Contenders inv_contenders(const Kind& kind, std::size_t order, Random& random) {
     const auto a = std::make_shared<FlintMatrix>(*m, order);
     const auto inverse = std::make_shared<FlintMatrix>(order);
     const bool found = fmpq_mat_inv(inverse->get(), a->get()) != 0;
-    const auto ours = exact_inverse(*m, order);
-    if (!found || !ours || write_matrix_text(*ours) != flint_text(*inverse, order))
+    const auto ours = std::make_shared<WordMatrix>();
+    if (!found || !exact_inverse(*m, order, *ours) ||
+        write_matrix_text(*ours) != flint_text(*inverse, order))
         disagree("inv", kind, order);
-    return {[m, order] { (void)exact_inverse(*m, order); },
+    return {[m, order, ours] { (void)exact_inverse(*m, order, *ours); },
             [a, inverse] { fmpq_mat_inv(inverse->get(), a->get()); }};
 }
 
@@ -193,10 +195,11 @@ Contenders mul_contenders(const Kind& kind, std::size_t order, Random& random) {
     const auto b = std::make_shared<FlintMatrix>(*y, order);
     const auto product = std::make_shared<FlintMatrix>(order);
     fmpq_mat_mul(product->get(), a->get(), b->get());
-    if (write_matrix_text(exact_product(*x, order, order, *y, order)) !=
-        flint_text(*product, order))
+    const auto ours = std::make_shared<WordMatrix>();
+    exact_product(*x, order, order, *y, order, *ours);
+    if (write_matrix_text(*ours) != flint_text(*product, order))
         disagree("mul", kind, order);
-    return {[x, y, order] { (void)exact_product(*x, order, order, *y, order); },
+    return {[x, y, order, ours] { exact_product(*x, order, order, *y, order, *ours); },
             [a, b, product] { fmpq_mat_mul(product->get(), a->get(), b->get()); }};
 }
 

@@ -5,19 +5,25 @@
 // lowest terms with a positive denominator, so its text is the one any exact method would
 // give. Every denominator read must be non-zero. The methods themselves are in
 // engine/engine_methods.h.
+//
+// Results are WordFractions, small members kept in the word: a result of small values costs
+// no allocation of its own, and a matrix result is written into the caller's WordMatrix,
+// reshaped to the result, so that a caller who keeps one matrix for every call reuses its
+// storage.
 #pragma once
 
 #include "fraction_matrix.h"
+#include "word_matrix.h"
 
 #include <cstddef>
-#include <optional>
 
 // The determinant of rows and columns 1..order.
-Fraction exact_determinant(const FractionMatrix& matrix, std::size_t order);
+WordFraction exact_determinant(const FractionMatrix& matrix, std::size_t order);
 
-// The inverse of rows and columns 1..order; nothing when the determinant is zero.
-std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order);
+// The inverse of rows and columns 1..order into `inverse`; false, and `inverse` of no use,
+// when the determinant is zero.
+bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
 
 // The rows x columns product of left (rows x inner) and right (inner x columns).
-SizedMatrix exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
-                          const FractionMatrix& right, std::size_t columns);
+void exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                   const FractionMatrix& right, std::size_t columns, WordMatrix& product);

@@ -24,3 +24,7 @@ std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, st
 std::string write_matrix_text(const SizedMatrix& matrix) {
     return matrix_text_of(matrix, matrix.rows(), matrix.columns());
 }
+
+std::string write_matrix_text(const WordMatrix& matrix) {
+    return matrix_text_of(matrix, matrix.rows(), matrix.columns());
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fraction_matrix.h"
+#include "word_matrix.h"
 
 #include <cstddef>
 #include <string>
@@ -10,3 +11,4 @@
 // line feed.
 std::string write_matrix_text(const FractionMatrix& matrix, std::size_t rows, std::size_t columns);
 std::string write_matrix_text(const SizedMatrix& matrix);
+std::string write_matrix_text(const WordMatrix& matrix);

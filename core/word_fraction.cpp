@@ -16,6 +16,13 @@ WordFraction WordFraction::lowest_terms(const Fraction& f) {
     return lowest_terms(WordInteger(f.numerator), WordInteger(f.denominator));
 }
 
+WordFraction WordFraction::of_lowest_terms(WordInteger numerator, WordInteger denominator) {
+    WordFraction result;
+    result.numerator_ = std::move(numerator);
+    result.denominator_ = std::move(denominator);
+    return result;
+}
+
 void WordFraction::assign_to(Fraction& target) const {
     numerator_.assign_to(target.numerator);
     denominator_.assign_to(target.denominator);

@@ -14,6 +14,9 @@ class WordFraction {
     // numerator / denominator in lowest terms; the denominator must not be zero.
     static WordFraction lowest_terms(const WordInteger& numerator, const WordInteger& denominator);
     static WordFraction lowest_terms(const Fraction& f);
+    // Members already in lowest terms with a positive denominator, taken as they are: a
+    // second gcd would cost a whole one for members with no common factor.
+    static WordFraction of_lowest_terms(WordInteger numerator, WordInteger denominator);
 
     const WordInteger& numerator() const { return numerator_; }
     const WordInteger& denominator() const { return denominator_; }
@@ -33,3 +36,8 @@ class WordFraction {
     WordInteger numerator_;
     WordInteger denominator_ = 1;
 };
+
+// The same text, so that text of either kind of fraction is written alike.
+inline std::string fraction_text(const WordFraction& f) {
+    return f.text();
+}

@@ -15,11 +15,12 @@ namespace {
 
 constexpr std::size_t largest_inverse = 8;
 
-void check_inverse(const std::optional<SizedMatrix>& ours,
+// `found` and `ours` as an inverse method left them.
+void check_inverse(bool found, const WordMatrix& ours,
                    const std::optional<FractionMatrix>& reference, std::size_t order) {
-    require(ours.has_value() == reference.has_value(), "the engine finds the same inverses");
-    if (ours)
-        require(write_matrix_text(*ours) == write_matrix_text(*reference, order, order),
+    require(found == reference.has_value(), "the engine finds the same inverses");
+    if (found)
+        require(write_matrix_text(ours) == write_matrix_text(*reference, order, order),
                 "the engine's inverse is the reference's");
 }
 
@@ -41,18 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "each method's determinant is the reference's");
     const std::string product =
         write_matrix_text(product_by_sums(m, order, order, m, order), order, order);
-    require(write_matrix_text(exact_product(m, order, order, m, order)) == product,
-            "the engine's product is the reference's");
+    // One result matrix for every method, as a caller that keeps one would: an entry left from
+    // an earlier result would show.
+    WordMatrix ours;
+    exact_product(m, order, order, m, order, ours);
+    require(write_matrix_text(ours) == product, "the engine's product is the reference's");
     for (const ProductMethod& method : product_methods)
-        if (const auto ours = method.product(m, order, order, m, order))
-            require(write_matrix_text(*ours) == product,
-                    "each method's product is the reference's");
+        if (method.product(m, order, order, m, order, ours))
+            require(write_matrix_text(ours) == product, "each method's product is the reference's");
     if (order > largest_inverse)
         return 0;
     const std::optional<FractionMatrix> reference = inverse_by_cofactors(m, order);
-    check_inverse(exact_inverse(m, order), reference, order);
+    check_inverse(exact_inverse(m, order, ours), ours, reference, order);
     for (const InverseMethod& method : inverse_methods)
         if (order <= method.largest_order)
-            check_inverse(method.inverse(m, order), reference, order);
+            check_inverse(method.inverse(m, order, ours), ours, reference, order);
     return 0;
 }

@@ -12,9 +12,10 @@ ResultBox calculate_inverse(std::string_view edit_text, Working working) {
     if (auto refusal = refuse_unless_square(text, reading))
         return *refusal;
     const std::size_t order = reading.rows;
-    const std::optional<SizedMatrix> inverse = exact_inverse(reading.matrix, order);
-    ResultBox box = inverse ? result_box(BoxOwner::none, write_matrix_text(*inverse))
-                            : refusal_box(invcalc_texts::singular, invcalc_texts::singular_caption);
+    WordMatrix inverse;
+    ResultBox box = exact_inverse(reading.matrix, order, inverse)
+                        ? result_box(BoxOwner::none, write_matrix_text(inverse))
+                        : refusal_box(invcalc_texts::singular, invcalc_texts::singular_caption);
     if (working == Working::hidden)
         return box;
     return with_working(std::move(box),

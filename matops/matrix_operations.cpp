@@ -46,10 +46,12 @@ void add_matrices(MatrixOperands& operands) {
 
 void multiply_matrices(MatrixOperands& operands) {
     // Entries past the product's size keep what they held, as in the left matrix.
-    SizedMatrix product_matrix = exact_product(
-        operands.left, operands.rows_left, operands.cols_left, operands.right, operands.cols_right);
+    WordMatrix product;
+    exact_product(operands.left, operands.rows_left, operands.cols_left, operands.right,
+                  operands.cols_right, product);
+    // Into the left matrix's own numbers, whose limbs are reused.
     for (std::size_t i = 1; i <= operands.rows_left; ++i)
         for (std::size_t j = 1; j <= operands.cols_right; ++j)
-            operands.left.at(i, j) = std::move(product_matrix.at(i, j));
+            product.at(i, j).assign_to(operands.left.at(i, j));
     operands.cols_left = operands.cols_right;
 }

@@ -19,12 +19,16 @@ ClearedMatrix cleared_rows(const FractionMatrix& matrix, std::size_t order) {
     return clear_denominators(matrix, order, order, Clear::rows);
 }
 
+// What a method in words came to: the inverse written, a zero determinant, or a product that
+// left the words, for a method on GMP numbers to take over.
+enum class InWords { written, singular, overflowed };
+
 // The inverse from d times C^-1 (row-major, `width` apart) and d. An entry is x m / d for its
 // column's multiplier m; m's common part with d is taken out once a column, and what is left of
 // m is prime to what is left of d, so each entry's gcd is only x's against the smaller rest of
 // d, before the multiplication that would lengthen x.
-SizedMatrix from_multiple(std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
-                          const ClearedMatrix& cleared) {
+void from_multiple(std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
+                   const ClearedMatrix& cleared, WordMatrix& inverse) {
     const std::size_t order = cleared.rows;
     std::vector<mpz_class> multiplier_rests(order), determinant_rests(order);
     for (std::size_t c = 0; c < order; ++c) {
@@ -33,57 +37,50 @@ SizedMatrix from_multiple(std::vector<mpz_class>& multiple, std::size_t width, c
         multiplier_rests[c] = multiplier / common;
         determinant_rests[c] = d / common;
     }
-    SizedMatrix inverse(order, order);
+    inverse.reshape(order, order);
     for (std::size_t r = 0; r < order; ++r)
-        for (std::size_t c = 0; c < order; ++c) {
-            Fraction& entry = inverse.at(r + 1, c + 1);
-            assign_lowest_terms(entry, std::move(multiple[r * width + c]), determinant_rests[c]);
-            if (multiplier_rests[c] != 1)
-                entry.numerator *= multiplier_rests[c];
-        }
-    return inverse;
+        for (std::size_t c = 0; c < order; ++c)
+            inverse.at(r + 1, c + 1) = in_lowest_terms_times(
+                std::move(multiple[r * width + c]), determinant_rests[c], multiplier_rests[c]);
 }
 
-// The same from words, or nothing when a product leaves them.
-std::optional<SizedMatrix> from_word_multiple(const native::Wide* multiple, native::Wide d,
-                                              const ClearedMatrix& cleared) {
+// The same from words.
+InWords from_word_multiple(const native::Wide* multiple, native::Wide d,
+                           const ClearedMatrix& cleared, WordMatrix& inverse) {
     const std::size_t order = cleared.rows;
-    SizedMatrix inverse(order, order);
+    inverse.reshape(order, order);
     for (std::size_t r = 0; r < order; ++r)
         for (std::size_t c = 0; c < order; ++c) {
             const auto numerator =
                 native::product({multiple[r * order + c], cleared.multipliers[c].word});
             if (!numerator)
-                return std::nullopt;
-            assign_lowest_terms(inverse.at(r + 1, c + 1), *numerator, d);
+                return InWords::overflowed;
+            inverse.at(r + 1, c + 1) = in_lowest_terms(*numerator, d);
         }
-    return inverse;
+    return InWords::written;
 }
 
-// In words, or nothing when the adjugate or a product leaves them; an empty matrix for a zero
-// determinant.
-std::optional<std::optional<SizedMatrix>> by_formula_in_words(const ClearedMatrix& c) {
+InWords by_formula_in_words(const ClearedMatrix& c, WordMatrix& inverse) {
     const auto words = adjugate_in_words(c);
     if (!words)
-        return std::nullopt;
+        return InWords::overflowed;
     if (words->determinant == 0)
-        return std::optional<SizedMatrix>{};
-    if (auto inverse = from_word_multiple(words->adjugate.data(), words->determinant, c))
-        return inverse;
-    return std::nullopt;
+        return InWords::singular;
+    return from_word_multiple(words->adjugate.data(), words->determinant, c, inverse);
 }
 
-std::optional<SizedMatrix> by_formula(const ClearedMatrix& c) {
-    if (auto inverse = by_formula_in_words(c))
-        return *std::move(inverse);
+bool by_formula(const ClearedMatrix& c, WordMatrix& inverse) {
+    if (const InWords in_words = by_formula_in_words(c, inverse); in_words != InWords::overflowed)
+        return in_words == InWords::written;
     std::vector<mpz_class> adjugate;
     const mpz_class d = adjugate_in_numbers(c, adjugate);
     if (d == 0)
-        return std::nullopt;
-    return from_multiple(adjugate, c.rows, d, c);
+        return false;
+    from_multiple(adjugate, c.rows, d, c, inverse);
+    return true;
 }
 
-std::optional<SizedMatrix> by_primes(const ClearedMatrix& cleared, std::size_t bits) {
+bool by_primes(const ClearedMatrix& cleared, std::size_t bits, WordMatrix& inverse) {
     const std::size_t order = cleared.rows;
     std::array<std::uint64_t, max_order * max_order> a;
     if (fits_one_prime(bits) && cleared.all_words) {
@@ -91,13 +88,13 @@ std::optional<SizedMatrix> by_primes(const ClearedMatrix& cleared, std::size_t b
         residues(field, cleared, a.data());
         const std::uint64_t d_modulo = invert_modulo(field, a.data(), order);
         if (d_modulo == 0)
-            return std::nullopt;
+            return false;
         std::array<native::Wide, max_order * max_order> adjugate;
         for (std::size_t i = 0; i < order * order; ++i)
             adjugate[i] = least_magnitude(field, field.multiply(a[i], d_modulo));
-        if (auto inverse =
-                from_word_multiple(adjugate.data(), least_magnitude(field, d_modulo), cleared))
-            return inverse;
+        if (from_word_multiple(adjugate.data(), least_magnitude(field, d_modulo), cleared,
+                               inverse) == InWords::written)
+            return true;
     }
     // The adjugate is det * inverse modulo every prime that does not divide the determinant.
     ChineseRemainder determinant(1), adjugate(order * order);
@@ -111,7 +108,7 @@ std::optional<SizedMatrix> by_primes(const ClearedMatrix& cleared, std::size_t b
             if (determinant.covers(bits)) {
                 d = std::move(determinant.take_values()[0]);
                 if (*d == 0)
-                    return std::nullopt;
+                    return false;
             }
         }
         if (d_modulo == 0)
@@ -121,10 +118,11 @@ std::optional<SizedMatrix> by_primes(const ClearedMatrix& cleared, std::size_t b
         adjugate.add(field, a.data());
     }
     std::vector<mpz_class> entries = adjugate.take_values();
-    return from_multiple(entries, order, *d, cleared);
+    from_multiple(entries, order, *d, cleared, inverse);
+    return true;
 }
 
-std::optional<SizedMatrix> by_bareiss(const ClearedMatrix& cleared) {
+bool by_bareiss(const ClearedMatrix& cleared, WordMatrix& inverse) {
     const std::size_t order = cleared.rows, width = 2 * order;
     std::vector<mpz_class> a(order * width);
     for (std::size_t r = 0; r < order; ++r) {
@@ -134,31 +132,26 @@ std::optional<SizedMatrix> by_bareiss(const ClearedMatrix& cleared) {
     }
     bool odd_exchanges = false;
     if (!bareiss(a, order, width, Clearing::other_rows, odd_exchanges))
-        return std::nullopt;
+        return false;
     // The rows were combined into [d I | d C^-1], whatever the exchanges.
     const mpz_class d = a[0];
     std::vector<mpz_class> right(order * order);
     for (std::size_t r = 0; r < order; ++r)
         for (std::size_t c = 0; c < order; ++c)
             right[r * order + c] = std::move(a[r * width + order + c]);
-    return from_multiple(right, order, d, cleared);
+    from_multiple(right, order, d, cleared, inverse);
+    return true;
 }
 
-} // namespace
-
-namespace {
-
 // The inverse at orders 1 and 2 from fractions in words, without clearing: the entries of
-// [[d, -b], [-c, a]] over the determinant. Nothing when a product leaves the words, and an
-// empty matrix for a zero determinant.
-std::optional<std::optional<SizedMatrix>> by_formula_in_words(const FractionMatrix& m,
-                                                              std::size_t order) {
+// [[d, -b], [-c, a]] over the determinant.
+InWords by_formula_in_words(const FractionMatrix& m, std::size_t order, WordMatrix& inverse) {
     const auto d = order == 1 ? in_words(m.at(1, 1)) : determinant_of_two_in_words(m);
     if (!d)
-        return std::nullopt;
+        return InWords::overflowed;
     if (d->numerator == 0)
-        return std::optional<SizedMatrix>{};
-    SizedMatrix inverse(order, order);
+        return InWords::singular;
+    inverse.reshape(order, order);
     for (std::size_t r = 1; r <= order; ++r)
         for (std::size_t c = 1; c <= order; ++c) {
             const native::Wide sign = order == 1 || r == c ? 1 : -1;
@@ -167,51 +160,53 @@ std::optional<std::optional<SizedMatrix>> by_formula_in_words(const FractionMatr
             const auto numerator = native::product({sign, entry->numerator, d->denominator});
             const auto denominator = native::product({entry->denominator, d->numerator});
             if (!numerator || !denominator)
-                return std::nullopt;
-            assign_lowest_terms(inverse.at(r, c), *numerator, *denominator);
+                return InWords::overflowed;
+            inverse.at(r, c) = in_lowest_terms(*numerator, *denominator);
         }
-    return inverse;
+    return InWords::written;
 }
 
 // The inverse of one entry of any length, its members exchanged, without clearing it first.
-std::optional<SizedMatrix> reciprocal(const Fraction& x) {
+bool reciprocal(const Fraction& x, WordMatrix& inverse) {
     if (x.is_zero())
-        return std::nullopt;
-    SizedMatrix inverse(1, 1);
-    inverse.at(1, 1) = lowest_terms(x.denominator, x.numerator);
-    return inverse;
+        return false;
+    inverse.reshape(1, 1);
+    inverse.at(1, 1) = in_lowest_terms(x.denominator, x.numerator);
+    return true;
 }
 
 } // namespace
 
-std::optional<SizedMatrix> inverse_by_formula(const FractionMatrix& matrix, std::size_t order) {
+bool inverse_by_formula(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
     if (order <= 2)
-        if (auto inverse = by_formula_in_words(matrix, order))
-            return *std::move(inverse);
+        if (const InWords in_words = by_formula_in_words(matrix, order, inverse);
+            in_words != InWords::overflowed)
+            return in_words == InWords::written;
     if (order == 1)
-        return reciprocal(matrix.at(1, 1));
-    return by_formula(cleared_rows(matrix, order));
+        return reciprocal(matrix.at(1, 1), inverse);
+    return by_formula(cleared_rows(matrix, order), inverse);
 }
 
-std::optional<SizedMatrix> inverse_by_primes(const FractionMatrix& matrix, std::size_t order) {
+bool inverse_by_primes(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
     const ClearedMatrix cleared = cleared_rows(matrix, order);
-    return by_primes(cleared, determinant_bits(cleared));
+    return by_primes(cleared, determinant_bits(cleared), inverse);
 }
 
-std::optional<SizedMatrix> inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order) {
-    return by_bareiss(cleared_rows(matrix, order));
+bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
+    return by_bareiss(cleared_rows(matrix, order), inverse);
 }
 
-std::optional<SizedMatrix> exact_inverse(const FractionMatrix& matrix, std::size_t order) {
+bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
     if (order < largest_cofactor_order)
-        return inverse_by_formula(matrix, order);
+        return inverse_by_formula(matrix, order, inverse);
     const ClearedMatrix cleared = cleared_rows(matrix, order);
     // At the largest order the formula on GMP numbers costs more than elimination.
     if (order == largest_cofactor_order)
-        if (auto inverse = by_formula_in_words(cleared))
-            return *std::move(inverse);
+        if (const InWords in_words = by_formula_in_words(cleared, inverse);
+            in_words != InWords::overflowed)
+            return in_words == InWords::written;
     const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, order * order))
-        return by_bareiss(cleared);
-    return by_primes(cleared, bits);
+        return by_bareiss(cleared, inverse);
+    return by_primes(cleared, bits, inverse);
 }

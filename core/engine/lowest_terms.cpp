@@ -15,59 +15,72 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator) {
     return f;
 }
 
-void assign_lowest_terms(Fraction& f, mpz_class numerator, const mpz_class& denominator) {
-    if (numerator == 0) {
-        f.numerator = 0;
-        f.denominator = 1;
-        return;
-    }
-    const mpz_class common = gcd(numerator, denominator);
-    mpz_divexact(numerator.get_mpz_t(), numerator.get_mpz_t(), common.get_mpz_t());
-    mpz_divexact(f.denominator.get_mpz_t(), denominator.get_mpz_t(), common.get_mpz_t());
-    f.numerator.swap(numerator);
-    if (f.denominator < 0) {
-        mpz_neg(f.numerator.get_mpz_t(), f.numerator.get_mpz_t());
-        mpz_neg(f.denominator.get_mpz_t(), f.denominator.get_mpz_t());
-    }
-}
-
 namespace {
 
-// Neither member of a reduced fraction is the most negative value, so both negate safely.
-void assign_reduced(Fraction& f, native::WideFraction reduced) {
-    const bool flip = reduced.denominator < 0;
-    native::assign(f.numerator, flip ? -reduced.numerator : reduced.numerator);
-    native::assign(f.denominator, flip ? -reduced.denominator : reduced.denominator);
+WordInteger word_integer(native::Wide x) {
+    if (const auto word = static_cast<std::int64_t>(x); word == x)
+        return WordInteger(word);
+    mpz_class number;
+    native::assign(number, x);
+    return WordInteger(number);
 }
+
+// Members with no common factor, the sign moved to the numerator.
+WordFraction of_coprime(mpz_class& numerator, mpz_class& denominator) {
+    if (denominator < 0) {
+        mpz_neg(numerator.get_mpz_t(), numerator.get_mpz_t());
+        mpz_neg(denominator.get_mpz_t(), denominator.get_mpz_t());
+    }
+    return WordFraction::of_lowest_terms(WordInteger(numerator), WordInteger(denominator));
+}
+
+// Kept between calls, so that the long entries of one result reuse their limbs.
+struct Scratch {
+    mpz_class common;
+    mpz_class denominator;
+};
+thread_local Scratch scratch;
 
 } // namespace
 
-void assign_lowest_terms(Fraction& f, native::Wide numerator, native::Wide denominator) {
+WordFraction of_reduced(native::WideFraction reduced) {
+    // Neither member of a reduced fraction is the most negative value, so both negate safely.
+    const bool flip = reduced.denominator < 0;
+    return WordFraction::of_lowest_terms(
+        word_integer(flip ? -reduced.numerator : reduced.numerator),
+        word_integer(flip ? -reduced.denominator : reduced.denominator));
+}
+
+WordFraction in_lowest_terms(native::Wide numerator, native::Wide denominator) {
     // A zero or a denominator of 1, the common results of integer matrices, need no gcd.
-    const std::optional<native::WideFraction> reduced =
-        numerator == 0     ? native::WideFraction{0, 1}
-        : denominator == 1 ? native::WideFraction{numerator, 1}
-                           : native::reduced(numerator, denominator);
-    if (!reduced) {
-        mpz_class n, d;
-        native::assign(n, numerator);
-        native::assign(d, denominator);
-        f = lowest_terms(std::move(n), std::move(d));
-        return;
-    }
-    assign_reduced(f, *reduced);
+    if (numerator == 0)
+        return WordFraction{};
+    if (denominator == 1)
+        return WordFraction(word_integer(numerator));
+    if (const auto reduced = native::reduced(numerator, denominator))
+        return of_reduced(*reduced);
+    mpz_class n, d;
+    native::assign(n, numerator);
+    native::assign(d, denominator);
+    return in_lowest_terms(std::move(n), d);
 }
 
-Fraction with_positive_denominator(native::WideFraction reduced) {
-    Fraction f;
-    assign_reduced(f, reduced);
-    return f;
+WordFraction in_lowest_terms(mpz_class numerator, const mpz_class& denominator) {
+    static const mpz_class one = 1;
+    return in_lowest_terms_times(std::move(numerator), denominator, one);
 }
 
-Fraction lowest_terms(native::Wide numerator, native::Wide denominator) {
-    Fraction f;
-    assign_lowest_terms(f, numerator, denominator);
-    return f;
+WordFraction in_lowest_terms_times(mpz_class numerator, const mpz_class& denominator,
+                                   const mpz_class& factor) {
+    if (numerator == 0)
+        return WordFraction{};
+    mpz_gcd(scratch.common.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
+    mpz_divexact(numerator.get_mpz_t(), numerator.get_mpz_t(), scratch.common.get_mpz_t());
+    mpz_divexact(scratch.denominator.get_mpz_t(), denominator.get_mpz_t(),
+                 scratch.common.get_mpz_t());
+    if (factor != 1)
+        numerator *= factor;
+    return of_coprime(numerator, scratch.denominator);
 }
 
 std::optional<native::WideFraction> in_words(const Fraction& f) {
@@ -98,10 +111,12 @@ mpz_class cancel(mpz_class& x, const Integer& factor) {
 
 } // namespace
 
-Fraction lowest_terms_over_product(mpz_class numerator, const Integer& left, const Integer& right) {
+WordFraction in_lowest_terms_over_product(mpz_class numerator, const Integer& left,
+                                          const Integer& right) {
     if (numerator == 0)
-        return Fraction{};
+        return WordFraction{};
     const mpz_class left_rest = cancel(numerator, left);
     const mpz_class right_rest = cancel(numerator, right);
-    return Fraction{std::move(numerator), left_rest * right_rest};
+    return WordFraction::of_lowest_terms(WordInteger(numerator),
+                                         WordInteger(mpz_class(left_rest * right_rest)));
 }

@@ -27,14 +27,13 @@ Operands cleared(const FractionMatrix& left, std::size_t rows, std::size_t inner
     return o;
 }
 
-SizedMatrix over_multipliers(std::vector<mpz_class>& entries, const Operands& o) {
+void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMatrix& product) {
     const std::size_t rows = o.left.rows, columns = o.right.columns;
-    SizedMatrix product(rows, columns);
+    product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c)
-            product.at(r + 1, c + 1) = lowest_terms_over_product(
+            product.at(r + 1, c + 1) = in_lowest_terms_over_product(
                 std::move(entries[r * columns + c]), o.left.multipliers[r], o.right.multipliers[c]);
-    return product;
 }
 
 // Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part of
@@ -44,11 +43,11 @@ bool fits_in_words(const Operands& o) {
            o.bits < static_cast<std::size_t>(std::numeric_limits<native::Wide>::digits);
 }
 
-std::optional<SizedMatrix> in_words(const Operands& o) {
+bool in_words(const Operands& o, WordMatrix& product) {
     if (!fits_in_words(o))
-        return std::nullopt;
+        return false;
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
-    SizedMatrix product(rows, columns);
+    product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c) {
             native::Wide sum = 0;
@@ -57,18 +56,18 @@ std::optional<SizedMatrix> in_words(const Operands& o) {
             const auto denominator =
                 native::product({o.left.multipliers[r].word, o.right.multipliers[c].word});
             if (denominator) {
-                assign_lowest_terms(product.at(r + 1, c + 1), sum, *denominator);
+                product.at(r + 1, c + 1) = in_lowest_terms(sum, *denominator);
             } else {
                 mpz_class numerator;
                 native::assign(numerator, sum);
-                product.at(r + 1, c + 1) = lowest_terms_over_product(
+                product.at(r + 1, c + 1) = in_lowest_terms_over_product(
                     std::move(numerator), o.left.multipliers[r], o.right.multipliers[c]);
             }
         }
-    return product;
+    return true;
 }
 
-SizedMatrix by_primes(const Operands& o) {
+void by_primes(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     ChineseRemainder product(rows * columns);
     std::array<std::uint64_t, max_order * max_order> x, y, c;
@@ -82,10 +81,10 @@ SizedMatrix by_primes(const Operands& o) {
         product.add(field, c.data());
     }
     std::vector<mpz_class> entries = product.take_values();
-    return over_multipliers(entries, o);
+    over_multipliers(entries, o, out);
 }
 
-SizedMatrix by_integers(const Operands& o) {
+void by_integers(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     std::vector<mpz_class> x(rows * inner), y(inner * columns), c(rows * columns);
     for (std::size_t i = 0; i < x.size(); ++i)
@@ -97,7 +96,7 @@ SizedMatrix by_integers(const Operands& o) {
             for (std::size_t k = 0; k < inner; ++k)
                 mpz_addmul(c[r * columns + j].get_mpz_t(), x[r * inner + k].get_mpz_t(),
                            y[k * columns + j].get_mpz_t());
-    return over_multipliers(c, o);
+    over_multipliers(c, o, out);
 }
 
 // Primes more than the terms of a sum cost more than GMP's multiplications themselves.
@@ -107,26 +106,28 @@ bool primes_are_cheaper(const Operands& o) {
 
 } // namespace
 
-std::optional<SizedMatrix> product_in_words(const FractionMatrix& left, std::size_t rows,
-                                            std::size_t inner, const FractionMatrix& right,
-                                            std::size_t columns) {
-    return in_words(cleared(left, rows, inner, right, columns));
+bool product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                      const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    return in_words(cleared(left, rows, inner, right, columns), product);
 }
 
-SizedMatrix product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
-                              const FractionMatrix& right, std::size_t columns) {
-    return by_primes(cleared(left, rows, inner, right, columns));
+void product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                       const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    by_primes(cleared(left, rows, inner, right, columns), product);
 }
 
-SizedMatrix product_by_integers(const FractionMatrix& left, std::size_t rows, std::size_t inner,
-                                const FractionMatrix& right, std::size_t columns) {
-    return by_integers(cleared(left, rows, inner, right, columns));
+void product_by_integers(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                         const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    by_integers(cleared(left, rows, inner, right, columns), product);
 }
 
-SizedMatrix exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
-                          const FractionMatrix& right, std::size_t columns) {
+void exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                   const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
     const Operands o = cleared(left, rows, inner, right, columns);
-    if (auto product = in_words(o))
-        return *std::move(product);
-    return primes_are_cheaper(o) ? by_primes(o) : by_integers(o);
+    if (in_words(o, product))
+        return;
+    if (primes_are_cheaper(o))
+        by_primes(o, product);
+    else
+        by_integers(o, product);
 }

@@ -37,28 +37,29 @@ void expect_determinants_agree(const FractionMatrix& m, std::size_t order) {
 
 void expect_inverses_agree(const FractionMatrix& m, std::size_t order) {
     const std::optional<FractionMatrix> reference = inverse_by_cofactors(m, order);
-    const auto expect_reference = [&](const std::optional<SizedMatrix>& ours, const char* name) {
-        ASSERT_EQ(ours.has_value(), reference.has_value()) << name;
-        if (ours) {
-            EXPECT_EQ(write_matrix_text(*ours), write_matrix_text(*reference, order, order))
-                << name;
+    WordMatrix ours;
+    const auto expect_reference = [&](bool found, const char* name) {
+        ASSERT_EQ(found, reference.has_value()) << name;
+        if (found) {
+            EXPECT_EQ(write_matrix_text(ours), write_matrix_text(*reference, order, order)) << name;
         }
     };
-    expect_reference(exact_inverse(m, order), "as chosen");
+    expect_reference(exact_inverse(m, order, ours), "as chosen");
     for (const InverseMethod& method : inverse_methods)
         if (order <= method.largest_order)
-            expect_reference(method.inverse(m, order), method.name);
+            expect_reference(method.inverse(m, order, ours), method.name);
 }
 
 void expect_products_agree(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                            const FractionMatrix& right, std::size_t columns) {
     const std::string reference =
         write_matrix_text(product_by_sums(left, rows, inner, right, columns), rows, columns);
-    EXPECT_EQ(write_matrix_text(exact_product(left, rows, inner, right, columns)), reference)
-        << "as chosen";
+    WordMatrix ours;
+    exact_product(left, rows, inner, right, columns, ours);
+    EXPECT_EQ(write_matrix_text(ours), reference) << "as chosen";
     for (const ProductMethod& method : product_methods)
-        if (const auto ours = method.product(left, rows, inner, right, columns)) {
-            EXPECT_EQ(write_matrix_text(*ours), reference) << method.name;
+        if (method.product(left, rows, inner, right, columns, ours)) {
+            EXPECT_EQ(write_matrix_text(ours), reference) << method.name;
         }
 }
 

@@ -23,6 +23,10 @@ mpq_class value(const Fraction& f) {
     return x;
 }
 
+mpq_class value(const WordFraction& f) {
+    return mpq_class(f.numerator().to_mpz(), f.denominator().to_mpz());
+}
+
 void expect_determinant_reached(const FractionMatrix& m, std::size_t order) {
     EXPECT_EQ(working_determinant(determinant_elimination(m, order)),
               value(exact_determinant(m, order)));
@@ -30,8 +34,8 @@ void expect_determinant_reached(const FractionMatrix& m, std::size_t order) {
 
 void expect_inverse_reached(const FractionMatrix& m, std::size_t order) {
     const RationalMatrix last = inverse_elimination(m, order).steps.back().matrix;
-    const std::optional<SizedMatrix> inverse = exact_inverse(m, order);
-    if (!inverse) {
+    WordMatrix inverse;
+    if (!exact_inverse(m, order, inverse)) {
         EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](const RationalRow& row) {
             return std::all_of(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(order),
                                [](const mpq_class& x) { return sgn(x) == 0; });
@@ -41,7 +45,7 @@ void expect_inverse_reached(const FractionMatrix& m, std::size_t order) {
     for (std::size_t i = 1; i <= order; ++i)
         for (std::size_t j = 1; j <= order; ++j) {
             ASSERT_EQ(last[i - 1][j - 1], i == j ? 1 : 0) << "E at " << i << ", " << j;
-            ASSERT_EQ(last[i - 1][order + j - 1], value(inverse->at(i, j)))
+            ASSERT_EQ(last[i - 1][order + j - 1], value(inverse.at(i, j)))
                 << "A^-1 at " << i << ", " << j;
         }
 }
@@ -60,7 +64,8 @@ void expect_product_reached(const FractionMatrix& left, const FractionMatrix& ri
                             std::size_t order) {
     MatrixOperands operands{left, order, order, right, order, order};
     std::istringstream lines(operation_working(operands, Operation::multiply, Working::shown));
-    const SizedMatrix product = exact_product(left, order, order, right, order);
+    WordMatrix product;
+    exact_product(left, order, order, right, order, product);
     std::string line;
     for (std::size_t i = 1; i <= order; ++i)
         for (std::size_t j = 1; j <= order; ++j) {
