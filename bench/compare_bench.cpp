@@ -55,10 +55,12 @@ template <auto compute> void timed(benchmark::State& state, const Operands& o) {
         benchmark::DoNotOptimize(compute(o));
 }
 
-WordFraction det_ours(const Operands& o) {
-    return exact_determinant(o.left, o.order);
+// One result for every call, as a caller that keeps one would.
+const WordFraction& det_ours(const Operands& o) {
+    static WordFraction determinant;
+    exact_determinant(o.left, o.order, determinant);
+    return determinant;
 }
-// One result matrix for every call, as a caller that keeps one would.
 const WordMatrix& inv_ours(const Operands& o) {
     static WordMatrix inverse;
     exact_inverse(o.left, o.order, inverse);

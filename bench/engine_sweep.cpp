@@ -94,7 +94,9 @@ FractionMatrix invertible_matrix(const Kind& kind, std::size_t order, Random& ra
         for (std::size_t r = 1; r <= order; ++r)
             for (std::size_t c = 1; c <= order; ++c)
                 m.at(r, c) = kind.entry(random);
-        if (!exact_determinant(m, order).is_zero())
+        WordFraction determinant;
+        exact_determinant(m, order, determinant);
+        if (!determinant.is_zero())
             return m;
     }
 }
@@ -169,9 +171,11 @@ Contenders det_contenders(const Kind& kind, std::size_t order, Random& random) {
     const auto a = std::make_shared<FlintMatrix>(*m, order);
     const auto d = std::make_shared<FlintFraction>();
     fmpq_mat_det(d->value, a->get());
-    if (fraction_text(exact_determinant(*m, order)) != text_of(d->value))
+    const auto ours = std::make_shared<WordFraction>();
+    exact_determinant(*m, order, *ours);
+    if (fraction_text(*ours) != text_of(d->value))
         disagree("det", kind, order);
-    return {[m, order] { (void)exact_determinant(*m, order); },
+    return {[m, order, ours] { exact_determinant(*m, order, *ours); },
             [a, d] { fmpq_mat_det(d->value, a->get()); }};
 }
 

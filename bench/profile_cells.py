@@ -34,7 +34,7 @@ SYMBOL_GROUPS = [
     ("GMP gcd", r"__gmp[nz]_(gcd|hgcd|lcm|matrix22)"),
     ("residues", r"__gmpn_(preinv_)?mod_1|\bresidues\b|Integer::residue|from_integer"),
     ("result numbers", r"native::assign|__gmpz_(init_)?set_[su]i|__gmpz_import|SizedMatrix|"
-     r"std::vector|Fraction"),
+     r"std::vector|Fraction|WordInteger|WordMatrix|word_integer|assign_reduced|assign_scratch"),
     ("GMP multiply/divide/add", r"^__gmp"),
     ("Chinese remaindering", r"ChineseRemainder|add_product"),
     ("modular elimination", r"determinant_modulo|invert_modulo|PrimeField::|engine_field"),
@@ -55,7 +55,8 @@ FILE_GROUPS = [
     ("Chinese remaindering", r"chinese_remainder"),
     ("lowest terms", r"lowest_terms|native_arithmetic|fraction\.cpp"),
     ("word products and sums", r"product\.cpp"),
-    ("result numbers", r"stl_|fraction_matrix|gmpxx|new_allocator"),
+    ("result numbers", r"stl_|fraction_matrix|word_integer|word_fraction|word_matrix|gmpxx|"
+     r"new_allocator"),
 ]
 
 

@@ -6,10 +6,9 @@
 // give. Every denominator read must be non-zero. The methods themselves are in
 // engine/engine_methods.h.
 //
-// Results are WordFractions, small members kept in the word: a result of small values costs
-// no allocation of its own, and a matrix result is written into the caller's WordMatrix,
-// reshaped to the result, so that a caller who keeps one matrix for every call reuses its
-// storage.
+// Results are WordFractions, small members kept in the word, written into the caller's
+// fraction or WordMatrix (reshaped to the result): a result of small values costs no
+// allocation, and a caller who keeps one for every call has the limbs of long members reused.
 #pragma once
 
 #include "fraction_matrix.h"
@@ -18,7 +17,7 @@
 #include <cstddef>
 
 // The determinant of rows and columns 1..order.
-WordFraction exact_determinant(const FractionMatrix& matrix, std::size_t order);
+void exact_determinant(const FractionMatrix& matrix, std::size_t order, WordFraction& determinant);
 
 // The inverse of rows and columns 1..order into `inverse`; false, and `inverse` of no use,
 // when the determinant is zero.

@@ -23,6 +23,12 @@ WordFraction WordFraction::of_lowest_terms(WordInteger numerator, WordInteger de
     return result;
 }
 
+void WordFraction::assign_lowest_terms_members(const mpz_class& numerator,
+                                               const mpz_class& denominator) {
+    numerator_.assign(numerator);
+    denominator_.assign(denominator);
+}
+
 void WordFraction::assign_to(Fraction& target) const {
     numerator_.assign_to(target.numerator);
     denominator_.assign_to(target.denominator);

@@ -17,6 +17,8 @@ class WordFraction {
     // Members already in lowest terms with a positive denominator, taken as they are: a
     // second gcd would cost a whole one for members with no common factor.
     static WordFraction of_lowest_terms(WordInteger numerator, WordInteger denominator);
+    // The same into this fraction, reusing the GMP numbers its long members already have.
+    void assign_lowest_terms_members(const mpz_class& numerator, const mpz_class& denominator);
 
     const WordInteger& numerator() const { return numerator_; }
     const WordInteger& denominator() const { return denominator_; }

@@ -160,6 +160,17 @@ int WordInteger::sign() const {
     return (value > 0) - (value < 0);
 }
 
+void WordInteger::assign(const mpz_class& value) {
+    if (const auto small = small_of(value.get_mpz_t())) {
+        release();
+        word_ = static_cast<std::uint64_t>(*small) << 1;
+    } else if (!is_small()) {
+        mpz_set(large(), value.get_mpz_t());
+    } else {
+        set(value.get_mpz_t());
+    }
+}
+
 mpz_class WordInteger::to_mpz() const {
     mpz_class result;
     assign_to(result);

@@ -34,6 +34,10 @@ class WordInteger {
     int sign() const;
     bool is_zero() const { return word_ == 0; }
 
+    // The value, into the GMP number this integer already has when both are long: a result
+    // written again and again into the same integer then reuses its limbs.
+    void assign(const mpz_class& value);
+
     mpz_class to_mpz() const;
     void assign_to(mpz_class& target) const;
     // In base 10, as GMP's get_str writes it.

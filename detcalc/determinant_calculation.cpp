@@ -11,7 +11,8 @@ ResultBox calculate_determinant(std::string_view edit_text, Working working) {
     if (auto refusal = refuse_unless_square(text, reading))
         return *refusal;
     const std::size_t order = reading.rows;
-    const WordFraction determinant = exact_determinant(reading.matrix, order);
+    WordFraction determinant;
+    exact_determinant(reading.matrix, order, determinant);
     ResultBox box =
         result_box(BoxOwner::dialog, detcalc_texts::result_prefix + fraction_text(determinant));
     if (working == Working::hidden)

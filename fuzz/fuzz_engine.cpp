@@ -34,12 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const FractionMatrix& m = reading.matrix;
     const std::string determinant = fraction_text(determinant_by_elimination(m, order));
-    require(fraction_text(exact_determinant(m, order)) == determinant,
+    // One result for every method, as a caller that keeps one would.
+    WordFraction our_determinant;
+    exact_determinant(m, order, our_determinant);
+    require(fraction_text(our_determinant) == determinant,
             "the engine's determinant is the reference's");
     for (const DeterminantMethod& method : determinant_methods)
-        if (order <= method.largest_order)
-            require(fraction_text(method.determinant(m, order)) == determinant,
+        if (order <= method.largest_order) {
+            method.determinant(m, order, our_determinant);
+            require(fraction_text(our_determinant) == determinant,
                     "each method's determinant is the reference's");
+        }
     const std::string product =
         write_matrix_text(product_by_sums(m, order, order, m, order), order, order);
     // One result matrix for every method, as a caller that keeps one would: an entry left from

@@ -161,8 +161,31 @@ std::size_t bits_above(double log2_sum) {
 
 ClearedMatrix clear_denominators(const FractionMatrix& matrix, std::size_t rows,
                                  std::size_t columns, Clear along) {
-    ClearedMatrix cleared{rows, columns, std::vector<Integer>(rows * columns),
-                          std::vector<Integer>(along == Clear::rows ? rows : columns), true};
+    ClearedMatrix cleared;
+    clear_denominators(matrix, rows, columns, along, cleared);
+    return cleared;
+}
+
+const ClearedMatrix& clear_into_kept(const FractionMatrix& matrix, std::size_t rows,
+                                     std::size_t columns, Clear along, KeptClearing kept) {
+    thread_local std::array<ClearedMatrix, 2> clearings;
+    ClearedMatrix& cleared = clearings[kept == KeptClearing::first ? 0 : 1];
+    clear_denominators(matrix, rows, columns, along, cleared);
+    return cleared;
+}
+
+void clear_denominators(const FractionMatrix& matrix, std::size_t rows, std::size_t columns,
+                        Clear along, ClearedMatrix& cleared) {
+    cleared.rows = rows;
+    cleared.columns = columns;
+    cleared.entries.resize(rows * columns);
+    cleared.multipliers.resize(along == Clear::rows ? rows : columns);
+    // Every entry and multiplier is written below as a word, or set to a number of its own.
+    for (Integer& x : cleared.entries)
+        x.number.reset();
+    for (Integer& x : cleared.multipliers)
+        x.number.reset();
+    cleared.all_words = true;
     if (is_integer_matrix(matrix, rows, columns)) {
         copy_numerators(matrix, cleared);
     } else {
@@ -185,7 +208,6 @@ ClearedMatrix clear_denominators(const FractionMatrix& matrix, std::size_t rows,
         cleared.all_words = cleared.all_words && x.is_word();
     for (const Integer& x : cleared.multipliers)
         cleared.all_words = cleared.all_words && x.is_word();
-    return cleared;
 }
 
 std::size_t determinant_bits(const ClearedMatrix& m) {

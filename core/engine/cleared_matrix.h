@@ -44,6 +44,17 @@ enum class Clear { rows, columns };
 // Rows and columns 1..rows and 1..columns of the matrix, cleared along rows or columns.
 ClearedMatrix clear_denominators(const FractionMatrix& matrix, std::size_t rows,
                                  std::size_t columns, Clear along);
+// The same into `cleared`, whatever it held, reusing its storage.
+void clear_denominators(const FractionMatrix& matrix, std::size_t rows, std::size_t columns,
+                        Clear along, ClearedMatrix& cleared);
+
+// The clearings the engine keeps for each thread, so that clearing a matrix no larger than
+// the one before costs no allocation: a small one would otherwise spend much of its time
+// there. The product clears two matrices at once, so there are two.
+enum class KeptClearing { first, second };
+// The matrix cleared into that kept clearing, which holds it until the next call for it.
+const ClearedMatrix& clear_into_kept(const FractionMatrix& matrix, std::size_t rows,
+                                     std::size_t columns, Clear along, KeptClearing kept);
 
 // Hadamard's bound on the determinant and on every minor of order n - 1 of a square matrix.
 std::size_t determinant_bits(const ClearedMatrix& m);

@@ -7,16 +7,19 @@
 #include "exact_engine.h"
 
 // The closed formulas of orders 1 to 4 (those orders only).
-WordFraction determinant_by_formula(const FractionMatrix& matrix, std::size_t order);
+void determinant_by_formula(const FractionMatrix& matrix, std::size_t order,
+                            WordFraction& determinant);
 bool inverse_by_formula(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
 
 // Elimination modulo word-size primes up to Hadamard's bound, the values rebuilt by Chinese
 // remaindering; one prime and no GMP number where the bound and the cleared entries allow.
-WordFraction determinant_by_primes(const FractionMatrix& matrix, std::size_t order);
+void determinant_by_primes(const FractionMatrix& matrix, std::size_t order,
+                           WordFraction& determinant);
 bool inverse_by_primes(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
 
 // Fraction-free elimination on the cleared integers.
-WordFraction determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order);
+void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
+                            WordFraction& determinant);
 bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
 
 // The product in 128-bit dot products of the cleared words; false, the product of no use, when
@@ -33,7 +36,7 @@ void product_by_integers(const FractionMatrix& left, std::size_t rows, std::size
 // The methods in tables, for the tests to run each on every matrix within its reach.
 struct DeterminantMethod {
     const char* name;
-    WordFraction (*determinant)(const FractionMatrix&, std::size_t order);
+    void (*determinant)(const FractionMatrix&, std::size_t order, WordFraction& determinant);
     std::size_t largest_order;
 };
 inline constexpr DeterminantMethod determinant_methods[] = {

@@ -15,8 +15,8 @@
 
 namespace {
 
-ClearedMatrix cleared_rows(const FractionMatrix& matrix, std::size_t order) {
-    return clear_denominators(matrix, order, order, Clear::rows);
+const ClearedMatrix& cleared_rows(const FractionMatrix& matrix, std::size_t order) {
+    return clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
 }
 
 // What a method in words came to: the inverse written, a zero determinant, or a product that
@@ -27,7 +27,7 @@ enum class InWords { written, singular, overflowed };
 // column's multiplier m; m's common part with d is taken out once a column, and what is left of
 // m is prime to what is left of d, so each entry's gcd is only x's against the smaller rest of
 // d, before the multiplication that would lengthen x.
-void from_multiple(std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
+void from_multiple(const std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
                    const ClearedMatrix& cleared, WordMatrix& inverse) {
     const std::size_t order = cleared.rows;
     std::vector<mpz_class> multiplier_rests(order), determinant_rests(order);
@@ -40,8 +40,8 @@ void from_multiple(std::vector<mpz_class>& multiple, std::size_t width, const mp
     inverse.reshape(order, order);
     for (std::size_t r = 0; r < order; ++r)
         for (std::size_t c = 0; c < order; ++c)
-            inverse.at(r + 1, c + 1) = in_lowest_terms_times(
-                std::move(multiple[r * width + c]), determinant_rests[c], multiplier_rests[c]);
+            assign_lowest_terms_times(inverse.at(r + 1, c + 1), multiple[r * width + c],
+                                      determinant_rests[c], multiplier_rests[c]);
 }
 
 // The same from words.
@@ -55,7 +55,7 @@ InWords from_word_multiple(const native::Wide* multiple, native::Wide d,
                 native::product({multiple[r * order + c], cleared.multipliers[c].word});
             if (!numerator)
                 return InWords::overflowed;
-            inverse.at(r + 1, c + 1) = in_lowest_terms(*numerator, d);
+            assign_lowest_terms(inverse.at(r + 1, c + 1), *numerator, d);
         }
     return InWords::written;
 }
@@ -161,7 +161,7 @@ InWords by_formula_in_words(const FractionMatrix& m, std::size_t order, WordMatr
             const auto denominator = native::product({entry->denominator, d->numerator});
             if (!numerator || !denominator)
                 return InWords::overflowed;
-            inverse.at(r, c) = in_lowest_terms(*numerator, *denominator);
+            assign_lowest_terms(inverse.at(r, c), *numerator, *denominator);
         }
     return InWords::written;
 }
@@ -171,7 +171,7 @@ bool reciprocal(const Fraction& x, WordMatrix& inverse) {
     if (x.is_zero())
         return false;
     inverse.reshape(1, 1);
-    inverse.at(1, 1) = in_lowest_terms(x.denominator, x.numerator);
+    assign_lowest_terms(inverse.at(1, 1), x.denominator, x.numerator);
     return true;
 }
 
@@ -188,7 +188,7 @@ bool inverse_by_formula(const FractionMatrix& matrix, std::size_t order, WordMat
 }
 
 bool inverse_by_primes(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
-    const ClearedMatrix cleared = cleared_rows(matrix, order);
+    const ClearedMatrix& cleared = cleared_rows(matrix, order);
     return by_primes(cleared, determinant_bits(cleared), inverse);
 }
 
@@ -199,7 +199,7 @@ bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMat
 bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
     if (order < largest_cofactor_order)
         return inverse_by_formula(matrix, order, inverse);
-    const ClearedMatrix cleared = cleared_rows(matrix, order);
+    const ClearedMatrix& cleared = cleared_rows(matrix, order);
     // At the largest order the formula on GMP numbers costs more than elimination.
     if (order == largest_cofactor_order)
         if (const InWords in_words = by_formula_in_words(cleared, inverse);

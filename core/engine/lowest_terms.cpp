@@ -25,62 +25,68 @@ WordInteger word_integer(native::Wide x) {
     return WordInteger(number);
 }
 
-// Members with no common factor, the sign moved to the numerator.
-WordFraction of_coprime(mpz_class& numerator, mpz_class& denominator) {
-    if (denominator < 0) {
-        mpz_neg(numerator.get_mpz_t(), numerator.get_mpz_t());
-        mpz_neg(denominator.get_mpz_t(), denominator.get_mpz_t());
-    }
-    return WordFraction::of_lowest_terms(WordInteger(numerator), WordInteger(denominator));
-}
-
-// Kept between calls, so that the long entries of one result reuse their limbs.
+// The numbers the reductions on GMP work in, kept between calls so that their limbs are reused.
 struct Scratch {
     mpz_class common;
+    mpz_class numerator;
     mpz_class denominator;
 };
 thread_local Scratch scratch;
 
+// The scratch's members, which have no common factor, into f with the sign on the numerator.
+void assign_scratch(WordFraction& f) {
+    if (scratch.denominator < 0) {
+        mpz_neg(scratch.numerator.get_mpz_t(), scratch.numerator.get_mpz_t());
+        mpz_neg(scratch.denominator.get_mpz_t(), scratch.denominator.get_mpz_t());
+    }
+    f.assign_lowest_terms_members(scratch.numerator, scratch.denominator);
+}
+
 } // namespace
 
-WordFraction of_reduced(native::WideFraction reduced) {
+void assign_reduced(WordFraction& f, native::WideFraction reduced) {
     // Neither member of a reduced fraction is the most negative value, so both negate safely.
     const bool flip = reduced.denominator < 0;
-    return WordFraction::of_lowest_terms(
+    f = WordFraction::of_lowest_terms(
         word_integer(flip ? -reduced.numerator : reduced.numerator),
         word_integer(flip ? -reduced.denominator : reduced.denominator));
 }
 
-WordFraction in_lowest_terms(native::Wide numerator, native::Wide denominator) {
+void assign_lowest_terms(WordFraction& f, native::Wide numerator, native::Wide denominator) {
     // A zero or a denominator of 1, the common results of integer matrices, need no gcd.
-    if (numerator == 0)
-        return WordFraction{};
-    if (denominator == 1)
-        return WordFraction(word_integer(numerator));
-    if (const auto reduced = native::reduced(numerator, denominator))
-        return of_reduced(*reduced);
-    mpz_class n, d;
-    native::assign(n, numerator);
-    native::assign(d, denominator);
-    return in_lowest_terms(std::move(n), d);
+    if (numerator == 0) {
+        f = WordFraction{};
+    } else if (denominator == 1) {
+        f = WordFraction(word_integer(numerator));
+    } else if (const auto reduced = native::reduced(numerator, denominator)) {
+        assign_reduced(f, *reduced);
+    } else {
+        mpz_class n, d;
+        native::assign(n, numerator);
+        native::assign(d, denominator);
+        assign_lowest_terms(f, n, d);
+    }
 }
 
-WordFraction in_lowest_terms(mpz_class numerator, const mpz_class& denominator) {
+void assign_lowest_terms(WordFraction& f, const mpz_class& numerator,
+                         const mpz_class& denominator) {
     static const mpz_class one = 1;
-    return in_lowest_terms_times(std::move(numerator), denominator, one);
+    assign_lowest_terms_times(f, numerator, denominator, one);
 }
 
-WordFraction in_lowest_terms_times(mpz_class numerator, const mpz_class& denominator,
-                                   const mpz_class& factor) {
-    if (numerator == 0)
-        return WordFraction{};
+void assign_lowest_terms_times(WordFraction& f, const mpz_class& numerator,
+                               const mpz_class& denominator, const mpz_class& factor) {
+    if (numerator == 0) {
+        f = WordFraction{};
+        return;
+    }
     mpz_gcd(scratch.common.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
-    mpz_divexact(numerator.get_mpz_t(), numerator.get_mpz_t(), scratch.common.get_mpz_t());
+    mpz_divexact(scratch.numerator.get_mpz_t(), numerator.get_mpz_t(), scratch.common.get_mpz_t());
     mpz_divexact(scratch.denominator.get_mpz_t(), denominator.get_mpz_t(),
                  scratch.common.get_mpz_t());
     if (factor != 1)
-        numerator *= factor;
-    return of_coprime(numerator, scratch.denominator);
+        scratch.numerator *= factor;
+    assign_scratch(f);
 }
 
 std::optional<native::WideFraction> in_words(const Fraction& f) {
@@ -93,30 +99,36 @@ std::optional<native::WideFraction> in_words(const Fraction& f) {
 
 namespace {
 
-// Takes out of x its common part with a positive factor, and returns what is left of the
-// factor. A factor that fits in a word costs a word gcd, far cheaper than a GMP one.
-mpz_class cancel(mpz_class& x, const Integer& factor) {
+// Takes out of x its common part with a positive factor, and multiplies the denominator by
+// what is left of the factor. A factor that fits in a word costs a word gcd, far cheaper than
+// a GMP one.
+void cancel(mpz_class& x, const Integer& factor, mpz_class& denominator) {
     if (factor.is_word() && static_cast<std::uint64_t>(factor.word) <= ULONG_MAX) {
         const auto f = static_cast<unsigned long>(factor.word);
         const unsigned long common = mpz_gcd_ui(nullptr, x.get_mpz_t(), f);
         if (common != 1)
             mpz_divexact_ui(x.get_mpz_t(), x.get_mpz_t(), common);
-        return f / common;
+        denominator *= f / common;
+        return;
     }
     const mpz_class value = factor.value();
-    mpz_class common = gcd(x, value);
-    mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), common.get_mpz_t());
-    return value / common;
+    mpz_gcd(scratch.common.get_mpz_t(), x.get_mpz_t(), value.get_mpz_t());
+    mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), scratch.common.get_mpz_t());
+    mpz_divexact(scratch.common.get_mpz_t(), value.get_mpz_t(), scratch.common.get_mpz_t());
+    denominator *= scratch.common;
 }
 
 } // namespace
 
-WordFraction in_lowest_terms_over_product(mpz_class numerator, const Integer& left,
-                                          const Integer& right) {
-    if (numerator == 0)
-        return WordFraction{};
-    const mpz_class left_rest = cancel(numerator, left);
-    const mpz_class right_rest = cancel(numerator, right);
-    return WordFraction::of_lowest_terms(WordInteger(numerator),
-                                         WordInteger(mpz_class(left_rest * right_rest)));
+void assign_lowest_terms_over_product(WordFraction& f, const mpz_class& numerator,
+                                      const Integer& left, const Integer& right) {
+    if (numerator == 0) {
+        f = WordFraction{};
+        return;
+    }
+    scratch.numerator = numerator;
+    scratch.denominator = 1;
+    cancel(scratch.numerator, left, scratch.denominator);
+    cancel(scratch.numerator, right, scratch.denominator);
+    f.assign_lowest_terms_members(scratch.numerator, scratch.denominator);
 }

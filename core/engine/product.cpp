@@ -14,26 +14,27 @@
 namespace {
 
 struct Operands {
-    ClearedMatrix left;
-    ClearedMatrix right;
+    const ClearedMatrix& left;
+    const ClearedMatrix& right;
     std::size_t bits;
 };
 
 Operands cleared(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                  const FractionMatrix& right, std::size_t columns) {
-    Operands o{clear_denominators(left, rows, inner, Clear::rows),
-               clear_denominators(right, inner, columns, Clear::columns), 0};
+    Operands o{clear_into_kept(left, rows, inner, Clear::rows, KeptClearing::first),
+               clear_into_kept(right, inner, columns, Clear::columns, KeptClearing::second), 0};
     o.bits = product_bits(o.left, o.right);
     return o;
 }
 
-void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMatrix& product) {
+void over_multipliers(const std::vector<mpz_class>& entries, const Operands& o,
+                      WordMatrix& product) {
     const std::size_t rows = o.left.rows, columns = o.right.columns;
     product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c)
-            product.at(r + 1, c + 1) = in_lowest_terms_over_product(
-                std::move(entries[r * columns + c]), o.left.multipliers[r], o.right.multipliers[c]);
+            assign_lowest_terms_over_product(product.at(r + 1, c + 1), entries[r * columns + c],
+                                             o.left.multipliers[r], o.right.multipliers[c]);
 }
 
 // Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part of
@@ -56,12 +57,12 @@ bool in_words(const Operands& o, WordMatrix& product) {
             const auto denominator =
                 native::product({o.left.multipliers[r].word, o.right.multipliers[c].word});
             if (denominator) {
-                product.at(r + 1, c + 1) = in_lowest_terms(sum, *denominator);
+                assign_lowest_terms(product.at(r + 1, c + 1), sum, *denominator);
             } else {
                 mpz_class numerator;
                 native::assign(numerator, sum);
-                product.at(r + 1, c + 1) = in_lowest_terms_over_product(
-                    std::move(numerator), o.left.multipliers[r], o.right.multipliers[c]);
+                assign_lowest_terms_over_product(product.at(r + 1, c + 1), numerator,
+                                                 o.left.multipliers[r], o.right.multipliers[c]);
             }
         }
     return true;

@@ -128,6 +128,9 @@ TEST(WordInteger, CopiesAndMovesBetweenTheWordAndGmp) {
             mpz_class reused(b);
             constructed.assign_to(reused);
             EXPECT_EQ(reused, a) << "assigned " << pair;
+            WordInteger overwritten(b);
+            overwritten.assign(a);
+            expect_holds(overwritten, a, "assigned from GMP " + pair);
         }
     WordInteger self(two_to_63);
     const WordInteger& alias = self;

@@ -28,10 +28,13 @@ FractionMatrix as_read(FractionMatrix m) {
 
 void expect_determinants_agree(const FractionMatrix& m, std::size_t order) {
     const std::string reference = fraction_text(determinant_by_elimination(m, order));
-    EXPECT_EQ(fraction_text(exact_determinant(m, order)), reference) << "as chosen";
+    WordFraction ours;
+    exact_determinant(m, order, ours);
+    EXPECT_EQ(fraction_text(ours), reference) << "as chosen";
     for (const DeterminantMethod& method : determinant_methods)
         if (order <= method.largest_order) {
-            EXPECT_EQ(fraction_text(method.determinant(m, order)), reference) << method.name;
+            method.determinant(m, order, ours);
+            EXPECT_EQ(fraction_text(ours), reference) << method.name;
         }
 }
 

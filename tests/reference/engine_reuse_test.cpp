@@ -65,6 +65,22 @@ template <typename Method> void expect_reused_as_fresh(const char* name, Method 
     }
 }
 
+TEST(EngineReuse, ADeterminantInAKeptFractionIsTheFreshOne) {
+    // The fraction as a matrix's one entry, for the same comparison.
+    const auto alone = [](auto determinant, std::size_t largest_order) {
+        return [=](const Operands& o, const Press& press, WordMatrix& out) {
+            if (press.rows > largest_order)
+                return false;
+            out.reshape(1, 1);
+            determinant(o.left, press.rows, out.at(1, 1));
+            return true;
+        };
+    };
+    expect_reused_as_fresh("as chosen", alone(exact_determinant, max_order));
+    for (const DeterminantMethod& method : determinant_methods)
+        expect_reused_as_fresh(method.name, alone(method.determinant, method.largest_order));
+}
+
 TEST(EngineReuse, AnInverseInAKeptMatrixIsTheFreshOne) {
     const auto square = [](auto inverse) {
         return [inverse](const Operands& o, const Press& press, WordMatrix& out) {

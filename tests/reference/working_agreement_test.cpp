@@ -28,8 +28,9 @@ mpq_class value(const WordFraction& f) {
 }
 
 void expect_determinant_reached(const FractionMatrix& m, std::size_t order) {
-    EXPECT_EQ(working_determinant(determinant_elimination(m, order)),
-              value(exact_determinant(m, order)));
+    WordFraction determinant;
+    exact_determinant(m, order, determinant);
+    EXPECT_EQ(working_determinant(determinant_elimination(m, order)), value(determinant));
 }
 
 void expect_inverse_reached(const FractionMatrix& m, std::size_t order) {
