@@ -44,16 +44,37 @@ bool fits_in_words(const Operands& o) {
            o.bits < static_cast<std::size_t>(std::numeric_limits<native::Wide>::digits);
 }
 
+// The dot product of two lines of words in Sum, which the bound says holds every partial sum.
+template <typename Sum> Sum dot(const std::int64_t* x, const std::int64_t* y, std::size_t length) {
+    Sum sum = 0;
+    for (std::size_t k = 0; k < length; ++k)
+        sum += static_cast<Sum>(x[k]) * y[k];
+    return sum;
+}
+
 bool in_words(const Operands& o, WordMatrix& product) {
     if (!fits_in_words(o))
         return false;
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
+    // The rows of one and the columns of the other as contiguous words, so that each dot
+    // product runs along two arrays; in 64 bits where the bound allows, which is a single
+    // multiplication a term and which the compiler can vectorise.
+    std::array<std::int64_t, max_order * max_order> x, y;
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t k = 0; k < inner; ++k)
+            x[r * inner + k] = o.left.at(r, k).word;
+    for (std::size_t k = 0; k < inner; ++k)
+        for (std::size_t c = 0; c < columns; ++c)
+            y[c * inner + k] = o.right.at(k, c).word;
+    const bool narrow =
+        o.bits < static_cast<std::size_t>(std::numeric_limits<std::int64_t>::digits);
     product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c) {
-            native::Wide sum = 0;
-            for (std::size_t k = 0; k < inner; ++k)
-                sum += static_cast<native::Wide>(o.left.at(r, k).word) * o.right.at(k, c).word;
+            const std::int64_t* row = &x[r * inner];
+            const std::int64_t* column = &y[c * inner];
+            const native::Wide sum = narrow ? dot<std::int64_t>(row, column, inner)
+                                            : dot<native::Wide>(row, column, inner);
             const auto denominator =
                 native::product({o.left.multipliers[r].word, o.right.multipliers[c].word});
             if (denominator) {
