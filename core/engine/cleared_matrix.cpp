@@ -94,10 +94,16 @@ void clear_in_numbers(const Line& line, const Targets& targets, std::size_t leng
     multiple.set(std::move(common));
 }
 
+// A denominator of 1 read from its limbs in place: GMP's comparison is a call for every entry.
+bool is_one(const mpz_class& x) {
+    const mpz_srcptr z = x.get_mpz_t();
+    return mpz_sgn(z) > 0 && mpz_size(z) == 1 && mpz_getlimbn(z, 0) == 1;
+}
+
 bool is_integer_matrix(const FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
     for (std::size_t r = 1; r <= rows; ++r)
         for (std::size_t c = 1; c <= columns; ++c)
-            if (mpz_cmp_ui(matrix.at(r, c).denominator.get_mpz_t(), 1) != 0)
+            if (!is_one(matrix.at(r, c).denominator))
                 return false;
     return true;
 }
