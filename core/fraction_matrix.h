@@ -3,11 +3,11 @@
 #pragma once
 
 #include "fraction.h"
+#include "sized_grid.h"
 
 #include <array>
 #include <cassert>
 #include <cstddef>
-#include <vector>
 
 inline constexpr std::size_t max_order = 20;
 
@@ -38,28 +38,6 @@ class FractionMatrix {
     std::array<std::array<Fraction, max_order>, max_order> cells_;
 };
 
-// A rows x columns matrix of fractions sized to what it holds, addressed from 1 like a
-// FractionMatrix: what the exact engine hands back, so that a small result costs a few numbers
-// rather than a whole grid.
-class SizedMatrix {
-  public:
-    SizedMatrix(std::size_t rows, std::size_t columns)
-        : rows_(rows), columns_(columns), cells_(rows * columns) {}
-
-    std::size_t rows() const { return rows_; }
-    std::size_t columns() const { return columns_; }
-
-    Fraction& at(std::size_t row, std::size_t column) {
-        assert(row >= 1 && row <= rows_ && column >= 1 && column <= columns_);
-        return cells_[(row - 1) * columns_ + column - 1];
-    }
-    const Fraction& at(std::size_t row, std::size_t column) const {
-        assert(row >= 1 && row <= rows_ && column >= 1 && column <= columns_);
-        return cells_[(row - 1) * columns_ + column - 1];
-    }
-
-  private:
-    std::size_t rows_;
-    std::size_t columns_;
-    std::vector<Fraction> cells_;
-};
+// A matrix of fractions sized to what it holds: what the eigen analysis reads and writes, so
+// that a small matrix costs a few numbers rather than a whole grid.
+using SizedMatrix = SizedGrid<Fraction>;
