@@ -17,14 +17,6 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator) {
 
 namespace {
 
-WordInteger word_integer(native::Wide x) {
-    if (const auto word = static_cast<std::int64_t>(x); word == x)
-        return WordInteger(word);
-    mpz_class number;
-    native::assign(number, x);
-    return WordInteger(number);
-}
-
 // The numbers the reductions on GMP work in, kept between calls so that their limbs are reused.
 struct Scratch {
     mpz_class common;
@@ -42,22 +34,37 @@ void assign_scratch(WordFraction& f) {
     f.assign_lowest_terms_members(scratch.numerator, scratch.denominator);
 }
 
+// What a WordInteger keeps in its word; a value beyond would cost a GMP number of its own.
+bool in_the_word(native::Wide x) {
+    return x >= WordInteger::smallest_small && x <= WordInteger::largest_small;
+}
+
 } // namespace
 
 void assign_reduced(WordFraction& f, native::WideFraction reduced) {
     // Neither member of a reduced fraction is the most negative value, so both negate safely.
     const bool flip = reduced.denominator < 0;
-    f = WordFraction::of_lowest_terms(
-        word_integer(flip ? -reduced.numerator : reduced.numerator),
-        word_integer(flip ? -reduced.denominator : reduced.denominator));
+    const native::Wide numerator = flip ? -reduced.numerator : reduced.numerator;
+    const native::Wide denominator = flip ? -reduced.denominator : reduced.denominator;
+    if (in_the_word(numerator) && in_the_word(denominator)) {
+        f = WordFraction::of_lowest_terms(static_cast<std::int64_t>(numerator),
+                                          static_cast<std::int64_t>(denominator));
+        return;
+    }
+    // Beyond the word, through GMP numbers into the limbs f's long members already have.
+    native::assign(scratch.numerator, numerator);
+    native::assign(scratch.denominator, denominator);
+    f.assign_lowest_terms_members(scratch.numerator, scratch.denominator);
 }
 
 void assign_lowest_terms(WordFraction& f, native::Wide numerator, native::Wide denominator) {
     // A zero or a denominator of 1, the common results of integer matrices, need no gcd.
     if (numerator == 0) {
         f = WordFraction{};
+    } else if (denominator == 1 && in_the_word(numerator)) {
+        f = WordFraction(static_cast<std::int64_t>(numerator));
     } else if (denominator == 1) {
-        f = WordFraction(word_integer(numerator));
+        assign_reduced(f, {numerator, 1});
     } else if (const auto reduced = native::reduced(numerator, denominator)) {
         assign_reduced(f, *reduced);
     } else {
