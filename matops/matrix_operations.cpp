@@ -49,9 +49,12 @@ void multiply_matrices(MatrixOperands& operands) {
     WordMatrix product;
     exact_product(operands.left, operands.rows_left, operands.cols_left, operands.right,
                   operands.cols_right, product);
-    // Into the left matrix's own numbers, whose limbs are reused.
+    // Fresh numbers sized to each entry: the left matrix's own hold the short entries typed,
+    // and growing them would reallocate.
     for (std::size_t i = 1; i <= operands.rows_left; ++i)
-        for (std::size_t j = 1; j <= operands.cols_right; ++j)
-            product.at(i, j).assign_to(operands.left.at(i, j));
+        for (std::size_t j = 1; j <= operands.cols_right; ++j) {
+            const WordFraction& entry = product.at(i, j);
+            operands.left.at(i, j) = {entry.numerator().to_mpz(), entry.denominator().to_mpz()};
+        }
     operands.cols_left = operands.cols_right;
 }
