@@ -6,8 +6,9 @@
 // cell is the same work whichever cells run with it.
 //
 //   engine_sweep [rounds]      the tables (9 rounds unless told; a round times a batch of each)
-//   engine_sweep --list [rounds]
+//   engine_sweep --list [rounds [op]]
 //                              one line a cell: op, n, kind, our and FLINT's seconds a call, ratio
+//                              (of that operation's cells alone when one is named)
 //   engine_sweep --run op n kind seconds
 //                              ours alone on that cell, for that much thread-CPU time: what
 //                              bench/profile_cells.py runs under perf
@@ -245,8 +246,10 @@ void print_tables(int rounds) {
     }
 }
 
-void print_list(int rounds) {
-    for (std::size_t op = 0; op < std::size(ops); ++op)
+void print_list(int rounds, const std::string& only) {
+    for (std::size_t op = 0; op < std::size(ops); ++op) {
+        if (!only.empty() && only != ops[op].name)
+            continue;
         for (std::size_t order : orders)
             for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
                 const Times t = median_times(cell(op, order, kind), rounds);
@@ -254,6 +257,7 @@ void print_list(int rounds) {
                             kinds[kind].name, t.ours, t.flint, t.ours / t.flint);
                 std::fflush(stdout);
             }
+    }
 }
 
 // The index of the entry of `names` (each with a member `name`) called `name`.
@@ -295,12 +299,13 @@ int main(int argc, char** argv) {
         return run_ours(args[1], std::strtoul(args[2].c_str(), nullptr, 10), args[3],
                         std::atof(args[4].c_str()));
     if (!args.empty() && args[0] == "--list") {
-        print_list(rounds_at(1));
+        print_list(rounds_at(1), args.size() > 2 ? args[2] : "");
         return 0;
     }
     if (!args.empty() && args[0].starts_with("--")) {
-        std::fprintf(stderr, "usage: engine_sweep [rounds] | --list [rounds] | --run op n kind "
-                             "seconds\n");
+        std::fprintf(stderr,
+                     "usage: engine_sweep [rounds] | --list [rounds [op]] | --run op n kind "
+                     "seconds\n");
         return 2;
     }
     print_tables(rounds_at(0));

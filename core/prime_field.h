@@ -62,6 +62,11 @@ class PrimeField {
     std::uint64_t from_word(std::uint64_t x) const {
         return multiply(x, r_squared_);
     }
+    std::uint64_t from_signed_word(std::int64_t x) const {
+        const std::uint64_t magnitude =
+            from_word(x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x));
+        return x < 0 ? negate(magnitude) : magnitude;
+    }
     std::uint64_t to_word(std::uint64_t a) const {
         return multiply(a, 1);
     }

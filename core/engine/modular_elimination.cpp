@@ -6,15 +6,15 @@
 #include <array>
 #include <utility>
 
-std::uint64_t determinant_modulo(const PrimeField& prime_field, std::uint64_t* a,
-                                 std::size_t order) {
+std::uint64_t determinant_modulo(const PrimeField& prime_field, std::uint64_t* a, std::size_t order,
+                                 std::uint64_t divisor) {
     // A copy of its own, which no store into the matrix can alias, stays in registers.
     const PrimeField field = prime_field;
     // Each lower row is replaced by pivot * row - entry * pivot row, which needs no inverse in
     // the loop; the determinant is then the diagonal's product divided, once, by the pivots the
     // rows were multiplied with.
     std::uint64_t diagonal = field.one();
-    std::uint64_t scale = field.one();
+    std::uint64_t scale = divisor;
     bool odd_exchanges = false;
     for (std::size_t k = 0; k < order; ++k) {
         if (take_pivot(a, order, k, order, k, odd_exchanges) == order)

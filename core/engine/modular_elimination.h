@@ -7,8 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// The determinant of a, which is changed.
-std::uint64_t determinant_modulo(const PrimeField& field, std::uint64_t* a, std::size_t order);
+// The determinant of a, which is changed, divided by a non-zero divisor in form (which costs
+// no inverse of its own: the elimination divides by its pivots' product once at the end).
+std::uint64_t determinant_modulo(const PrimeField& field, std::uint64_t* a, std::size_t order,
+                                 std::uint64_t divisor);
+inline std::uint64_t determinant_modulo(const PrimeField& field, std::uint64_t* a,
+                                        std::size_t order) {
+    return determinant_modulo(field, a, order, field.one());
+}
 
 // The determinant of a; a holds the inverse when it is not zero.
 std::uint64_t invert_modulo(const PrimeField& field, std::uint64_t* a, std::size_t order);

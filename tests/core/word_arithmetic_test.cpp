@@ -2,6 +2,7 @@
 // Chinese remaindering, and the native helpers. Built twice: as the compiler allows, and with
 // the portable paths of compilers without 128-bit integers and of a 32-bit unsigned long.
 #include "chinese_remainder.h"
+#include "exact_divisor.h"
 #include "native_arithmetic.h"
 #include "prime_field.h"
 
@@ -59,6 +60,59 @@ TEST(WordArithmetic, HighProductIsTheUpperHalfOfTheFullProduct) {
         for (std::uint64_t b : xs)
             EXPECT_EQ(PrimeField::high_product(a, b), word((big(a) * big(b)) >> 64))
                 << a << " * " << b;
+}
+
+TEST(ExactDivisor, DividesDifferencesOfProductsUpTo2To125) {
+    // Factors at 62 bits either sign, quotients at 63, divisors odd and even to 2^62: the
+    // 128-bit difference's top, the shift's carry across the halves, the sign of the odd part.
+    const std::int64_t top = std::int64_t{1} << 62;
+    const std::int64_t factors[] = {0,
+                                    1,
+                                    -1,
+                                    3,
+                                    -7,
+                                    top,
+                                    -top,
+                                    top - 1,
+                                    -(top - 1),
+                                    (std::int64_t{1} << 32) + 1,
+                                    -(std::int64_t{1} << 31),
+                                    0x1234567890abcdef / 4};
+    const std::int64_t divisors[] = {1,
+                                     -1,
+                                     2,
+                                     -6,
+                                     std::int64_t{1} << 33,
+                                     -(std::int64_t{1} << 61),
+                                     top,
+                                     top - 57,
+                                     -(3 * (std::int64_t{1} << 50)),
+                                     65537};
+    const mpz_class largest_quotient = (mpz_class(1) << 63) - 1;
+    int near_the_top = 0;
+    for (std::int64_t divisor : divisors) {
+        const ExactDivisor exact(divisor);
+        for (std::int64_t a : factors)
+            for (std::int64_t b : factors)
+                for (std::int64_t c : factors)
+                    for (std::int64_t d : factors) {
+                        // Only differences the divisor divides, with quotients that fit.
+                        const mpz_class difference =
+                            mpz_class(std::to_string(a)) * mpz_class(std::to_string(b)) -
+                            mpz_class(std::to_string(c)) * mpz_class(std::to_string(d));
+                        const mpz_class divisor_number(std::to_string(divisor));
+                        if (!mpz_divisible_p(difference.get_mpz_t(), divisor_number.get_mpz_t()))
+                            continue;
+                        const mpz_class quotient = difference / divisor_number;
+                        if (abs(quotient) > largest_quotient)
+                            continue;
+                        near_the_top += abs(difference) >= mpz_class(1) << 120;
+                        EXPECT_EQ(std::to_string(exact.quotient_of_difference(a, b, c, d)),
+                                  quotient.get_str())
+                            << a << " " << b << " " << c << " " << d << " / " << divisor;
+                    }
+    }
+    EXPECT_GT(near_the_top, 100);
 }
 
 TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {

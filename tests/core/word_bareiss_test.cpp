@@ -1,0 +1,91 @@
+// The determinant's fraction-free steps on words: where they stop (the minors' bound at 62
+// bits), the trailing block they leave to the primes, and the determinants they finish alone,
+// each against Bareiss on GMP integers.
+#include "engine/engine_methods.h"
+#include "engine/word_bareiss.h"
+#include "fraction_matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Entry = std::function<Fraction(std::size_t row, std::size_t column)>;
+
+FractionMatrix matrix_of(std::size_t order, const Entry& entry) {
+    FractionMatrix m;
+    for (std::size_t r = 1; r <= order; ++r)
+        for (std::size_t c = 1; c <= order; ++c)
+            m.at(r, c) = entry(r, c);
+    return m;
+}
+
+Entry random_integers(std::int64_t largest, unsigned seed) {
+    auto random = std::make_shared<std::mt19937_64>(seed);
+    return [random, largest](std::size_t, std::size_t) {
+        std::uniform_int_distribution<std::int64_t> pick(-largest, largest);
+        return Fraction{pick(*random), 1};
+    };
+}
+
+std::size_t steps_taken(const FractionMatrix& m, std::size_t order) {
+    std::vector<std::int64_t> words(order * order);
+    for (std::size_t r = 0; r < order; ++r)
+        for (std::size_t c = 0; c < order; ++c)
+            words[r * order + c] = m.at(r + 1, c + 1).numerator.get_si();
+    return steps_in_words(words.data(), order);
+}
+
+TEST(WordBareiss, StepsAsFarAsTheMinorsFitThenTheBlockByPrimes) {
+    struct Case {
+        const char* name;
+        std::size_t order;
+        Entry entry;
+        std::size_t fewest_steps, most_steps;
+    };
+    const Case cases[] = {
+        // Digits: a dozen steps of twenty, the block of eight by two primes.
+        {"20 x 20 digits", 20, random_integers(9, 1), 10, 14},
+        {"20 x 20 digits again", 20, random_integers(9, 2), 10, 14},
+        {"12 x 12 digits, all in words", 12, random_integers(9, 3), 11, 11},
+        // Rows of length about 2^32: two make 64 bits, too many for one step.
+        {"3 x 3 near 2^32", 3, random_integers(std::int64_t{1} << 32, 4), 0, 0},
+        // Powers of two down the diagonal: even pivots, the divisor's shift.
+        {"powers of two", 10,
+         [](std::size_t r, std::size_t c) {
+             return Fraction{r == c ? mpz_class(1 << r) : mpz_class((r * 3 + c) % 5) - 2, 1};
+         },
+         9, 9},
+        // Equal rows: singular within the steps.
+        {"two equal rows", 8,
+         [](std::size_t r, std::size_t c) {
+             return Fraction{static_cast<long>((r == 5 ? 2 : r) * 7 + c * c) % 11 - 5, 1};
+         },
+         7, 7},
+    };
+    for (const Case& c : cases) {
+        const FractionMatrix m = matrix_of(c.order, c.entry);
+        const std::size_t steps = steps_taken(m, c.order);
+        EXPECT_GE(steps, c.fewest_steps) << c.name;
+        EXPECT_LE(steps, c.most_steps) << c.name;
+        EXPECT_EQ(determinant_by_primes(m, c.order), determinant_by_bareiss(m, c.order)) << c.name;
+    }
+}
+
+TEST(WordBareiss, FinishesInWordsOverAMultiplierBeyondAWord) {
+    // Each row over a prime near 2^40: the cleared entries are digits, the multipliers'
+    // product is far beyond a word, and the determinant comes whole from the steps.
+    const long primes[] = {1099511627791, 1099511627803, 1099511627831, 1099511627839};
+    const FractionMatrix m = matrix_of(4, [&](std::size_t r, std::size_t c) {
+        Fraction f{static_cast<long>((r * 5 + c * 3) % 7) - 3 + (r == c ? 9 : 0), primes[r - 1]};
+        return f;
+    });
+    EXPECT_EQ(determinant_by_primes(m, 4), determinant_by_bareiss(m, 4));
+}
+
+} // namespace
