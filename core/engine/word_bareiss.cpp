@@ -6,37 +6,41 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 
 std::size_t steps_in_words(const std::int64_t* a, std::size_t order) {
-    std::array<double, max_order> row_bits{};
+    // Squared lengths, so that bounds are products and no logarithm is taken.
+    std::array<double, max_order> squares{};
     std::size_t zeros = 0;
-    for (std::size_t i = 0; i < order; ++i) {
-        double squares = 0;
+    for (std::size_t i = 0; i < order; ++i)
         for (std::size_t j = 0; j < order; ++j) {
             const auto x = static_cast<double>(a[i * order + j]);
-            squares += x * x;
+            squares[i] += x * x;
             zeros += x == 0;
         }
-        row_bits[i] = squares > 1 ? std::log2(squares) / 2 : 0;
-    }
-    std::sort(row_bits.begin(), row_bits.begin() + static_cast<std::ptrdiff_t>(order),
-              std::greater<>());
     // Step k makes minors of order k + 2 from those of order k + 1; every minor of order m is
-    // at most the product of the m largest rows' lengths. The margin covers the logarithms'
-    // rounding, a few units in the last place of numbers below 64.
-    double bits = row_bits[0];
-    std::size_t steps = 0;
-    while (steps + 1 < order && (bits += row_bits[steps + 1]) <= 62 - 1e-9)
-        ++steps;
+    // at most the product of the m longest rows' lengths, here squared against 2^124. The
+    // margin covers the rounding of a few dozen products and sums, each half a unit in the
+    // last place. All the rows' product bounds every minor: then every step fits.
+    const double limit = 0x1p124 * (1 - 1e-12);
+    double all_rows = 1;
+    for (std::size_t i = 0; i < order; ++i)
+        all_rows *= std::max(squares[i], 1.0);
+    if (all_rows <= limit)
+        return order - 1;
     // Modulo a prime, a row with nothing to clear below a pivot is left alone; Bareiss must
-    // still divide it by the previous pivot. Where many entries are zero that costs more than
-    // the steps save, unless they take the whole determinant and leave no primes at all.
+    // still divide it by the previous pivot, which costs more than the steps save where many
+    // entries are zero.
+    if (zeros * 4 > order * order)
+        return 0;
+    std::sort(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(order),
+              std::greater<>());
+    double bound = squares[0];
+    std::size_t steps = 0;
+    while (steps + 1 < order && (bound *= std::max(squares[steps + 1], 1.0)) <= limit)
+        ++steps;
     // A few steps leave most of the work to the primes and measured slower than none.
-    const bool mostly_zeros = zeros * 4 > order * order;
-    const bool all_steps = steps + 1 == order;
-    return all_steps || (!mostly_zeros && 2 * steps >= order) ? steps : 0;
+    return 2 * steps >= order ? steps : 0;
 }
 
 WordSteps bareiss_in_words(std::int64_t* a, std::size_t order, std::size_t steps) {
