@@ -16,16 +16,21 @@ std::size_t primes_for(std::size_t bits) {
 }
 
 bool bareiss_is_cheaper(std::size_t bits, std::size_t order, std::size_t values) {
-    // In word operations: each prime costs an elimination (order^3), the residues of the
-    // entries (bits / 64 limbs a row) and two inverses by powering (about 250); rebuilding a value
-    // costs about primes^2 / 8 limb operations at GMP's speed. Bareiss makes about as many
-    // multiplications as the elimination, on numbers of half the bound on average, which GMP
-    // multiplies in about (limbs)^1.6 word operations, after a fixed cost of some ten a call.
+    // In word operations, the constants fitted to bench/engine_sweep's cells of orders 5 to 20
+    // (det and inv, each method forced in turn; docs/benchmarks.md). Each prime costs an
+    // elimination, the residues of the entries (a call of GMP's a entry, about 10, and some 4
+    // a limb of the bound's bits / 64 a row) and its inverses by powering (about 500);
+    // rebuilding a value costs about primes^2 / 8 limb operations at GMP's speed. Bareiss makes
+    // two multiplications an entry the elimination updates, on numbers of half the bound on
+    // average, which GMP multiplies in about (limbs)^1.6 word operations after a fixed cost of
+    // some 20 a call. The determinant's elimination updates the rows below each pivot (n^3 / 3
+    // entries), the inverse's Gauss-Jordan every row (n^3).
     const double n = static_cast<double>(order);
     const auto primes = static_cast<double>(primes_for(bits));
-    const double elimination = n * n * n;
-    const double by_primes = primes * (elimination + n * static_cast<double>(bits) / 64 + 250) +
-                             static_cast<double>(values) * primes * primes / 8;
-    const double by_bareiss = 2 * elimination * (10 + std::pow(std::max(primes / 2, 1.0), 1.6));
+    const double elimination = values == 1 ? n * n * n / 3 : n * n * n;
+    const double by_primes =
+        primes * (elimination + 4 * n * static_cast<double>(bits) / 64 + 10 * n * n + 500) +
+        static_cast<double>(values) * primes * primes / 8;
+    const double by_bareiss = 2 * elimination * (20 + std::pow(std::max(primes / 2, 1.0), 1.6));
     return by_bareiss < by_primes;
 }
