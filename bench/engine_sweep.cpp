@@ -104,7 +104,12 @@ FractionMatrix invertible_matrix(const Kind& kind, std::size_t order, Random& ra
 
 double thread_seconds() {
     timespec t{};
+#ifdef __EMSCRIPTEN__
+    // WebAssembly under Node has no CPU-time clocks, and its one thread runs alone.
+    clock_gettime(CLOCK_MONOTONIC, &t);
+#else
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+#endif
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
