@@ -38,7 +38,7 @@ class ExactDivisor {
     // The low word of (a b - c d) >> shift_, the difference taken in 128 bits.
     std::uint64_t shifted_low_word(std::int64_t a, std::int64_t b, std::int64_t c,
                                    std::int64_t d) const {
-#if FRACMAT_INT128
+#if FRACMAT_WIDE_PRODUCTS
         __extension__ using Wide = __int128;
         const Wide difference = static_cast<Wide>(a) * b - static_cast<Wide>(c) * d;
         return static_cast<std::uint64_t>(difference >> shift_);
@@ -51,7 +51,7 @@ class ExactDivisor {
 #endif
     }
 
-#if !FRACMAT_INT128
+#if !FRACMAT_WIDE_PRODUCTS
     struct Words {
         std::uint64_t low, high;
     };

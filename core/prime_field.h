@@ -1,8 +1,8 @@
 // Arithmetic modulo an odd prime below 2^62, the word-size fields in which the exact engine
 // does its eliminations. Values are kept in Montgomery form (x stands for x * 2^64 mod p), so a
 // product costs three word multiplications and no division. Only 64-bit words are assumed:
-// where the compiler has no 128-bit integers, the high half of a product is formed from 32-bit
-// halves.
+// where the compiler has no 128-bit integers, or multiplies them slowly, the high half of a product
+// is formed from 32-bit halves.
 #pragma once
 
 #include "word_size.h"
@@ -42,7 +42,7 @@ class PrimeField {
     std::uint64_t multiply_add(std::uint64_t a, std::uint64_t b, std::uint64_t c,
                                std::uint64_t d) const {
         // The sum stays below 2 p^2 < p * 2^64, as the reduction asks.
-#if FRACMAT_INT128
+#if FRACMAT_WIDE_PRODUCTS
         __extension__ using Wide = unsigned __int128;
         const Wide sum = static_cast<Wide>(a) * b + static_cast<Wide>(c) * d;
         return reduce(static_cast<std::uint64_t>(sum), static_cast<std::uint64_t>(sum >> 64));
@@ -74,7 +74,7 @@ class PrimeField {
     std::uint64_t from_integer(const mpz_class& x) const;
 
     static std::uint64_t high_product(std::uint64_t a, std::uint64_t b) {
-#if FRACMAT_INT128
+#if FRACMAT_WIDE_PRODUCTS
         __extension__ using Wide = unsigned __int128;
         return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
 #else
