@@ -1,8 +1,8 @@
 // Arithmetic modulo an odd prime below 2^62, the word-size fields in which the exact engine
 // does its eliminations. Values are kept in Montgomery form (x stands for x * 2^64 mod p), so a
 // product costs three word multiplications and no division. Only 64-bit words are assumed:
-// where the compiler has no 128-bit integers, or multiplies them slowly, the high half of a product
-// is formed from 32-bit halves.
+// where the compiler has no 128-bit integers, or multiplies them slowly (FRACMAT_WIDE_PRODUCTS),
+// the high half of a product is formed from 32-bit halves.
 #pragma once
 
 #include "word_size.h"
