@@ -33,6 +33,11 @@ Entry random_integers(std::int64_t largest, unsigned seed) {
     };
 }
 
+// diagonal on the diagonal, ones elsewhere.
+Entry diagonal_of(std::int64_t diagonal) {
+    return [diagonal](std::size_t r, std::size_t c) { return Fraction{r == c ? diagonal : 1, 1}; };
+}
+
 std::size_t steps_taken(const FractionMatrix& m, std::size_t order) {
     std::vector<std::int64_t> words(order * order);
     for (std::size_t r = 0; r < order; ++r)
@@ -55,6 +60,10 @@ TEST(WordBareiss, StepsAsFarAsTheMinorsFitThenTheBlockByPrimes) {
         {"12 x 12 digits, all in words", 12, random_integers(9, 3), 11, 11},
         // Rows of length about 2^32: two make 64 bits, too many for one step.
         {"3 x 3 near 2^32", 3, random_integers(std::int64_t{1} << 32, 4), 0, 0},
+        // Nearly orthogonal rows, where Hadamard's bound is nearly the determinant: 2^60 fits
+        // in words, 2^63 does not.
+        {"3 x 3 of 2^20 on the diagonal", 3, diagonal_of(std::int64_t{1} << 20), 2, 2},
+        {"3 x 3 of 2^21 on the diagonal", 3, diagonal_of(std::int64_t{1} << 21), 0, 0},
         // Powers of two down the diagonal: even pivots, the divisor's shift.
         {"powers of two", 10,
          [](std::size_t r, std::size_t c) {
