@@ -11,11 +11,21 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 using Entry = std::function<Fraction(std::size_t row, std::size_t column)>;
+
+// Through text: GMP's own conversions take a long, of 32 bits on Windows.
+mpz_class number(std::int64_t x) {
+    return mpz_class(std::to_string(x));
+}
+
+Fraction integer(std::int64_t x) {
+    return Fraction{number(x), 1};
+}
 
 FractionMatrix matrix_of(std::size_t order, const Entry& entry) {
     FractionMatrix m;
@@ -29,20 +39,20 @@ Entry random_integers(std::int64_t largest, unsigned seed) {
     auto random = std::make_shared<std::mt19937_64>(seed);
     return [random, largest](std::size_t, std::size_t) {
         std::uniform_int_distribution<std::int64_t> pick(-largest, largest);
-        return Fraction{pick(*random), 1};
+        return integer(pick(*random));
     };
 }
 
 // diagonal on the diagonal, ones elsewhere.
 Entry diagonal_of(std::int64_t diagonal) {
-    return [diagonal](std::size_t r, std::size_t c) { return Fraction{r == c ? diagonal : 1, 1}; };
+    return [diagonal](std::size_t r, std::size_t c) { return integer(r == c ? diagonal : 1); };
 }
 
 std::size_t steps_taken(const FractionMatrix& m, std::size_t order) {
     std::vector<std::int64_t> words(order * order);
     for (std::size_t r = 0; r < order; ++r)
         for (std::size_t c = 0; c < order; ++c)
-            words[r * order + c] = m.at(r + 1, c + 1).numerator.get_si();
+            words[r * order + c] = std::stoll(m.at(r + 1, c + 1).numerator.get_str());
     return steps_in_words(words.data(), order);
 }
 
@@ -67,13 +77,14 @@ TEST(WordBareiss, StepsAsFarAsTheMinorsFitThenTheBlockByPrimes) {
         // Powers of two down the diagonal: even pivots, the divisor's shift.
         {"powers of two", 10,
          [](std::size_t r, std::size_t c) {
-             return Fraction{r == c ? mpz_class(1 << r) : mpz_class((r * 3 + c) % 5) - 2, 1};
+             return integer(r == c ? std::int64_t{1} << r
+                                   : static_cast<std::int64_t>((r * 3 + c) % 5) - 2);
          },
          9, 9},
         // Equal rows: singular within the steps.
         {"two equal rows", 8,
          [](std::size_t r, std::size_t c) {
-             return Fraction{static_cast<long>((r == 5 ? 2 : r) * 7 + c * c) % 11 - 5, 1};
+             return integer(static_cast<std::int64_t>((r == 5 ? 2 : r) * 7 + c * c) % 11 - 5);
          },
          7, 7},
     };
@@ -89,10 +100,11 @@ TEST(WordBareiss, StepsAsFarAsTheMinorsFitThenTheBlockByPrimes) {
 TEST(WordBareiss, FinishesInWordsOverAMultiplierBeyondAWord) {
     // Each row over a prime near 2^40: the cleared entries are digits, the multipliers'
     // product is far beyond a word, and the determinant comes whole from the steps.
-    const long primes[] = {1099511627791, 1099511627803, 1099511627831, 1099511627839};
+    const std::int64_t primes[] = {1099511627791, 1099511627803, 1099511627831, 1099511627839};
     const FractionMatrix m = matrix_of(4, [&](std::size_t r, std::size_t c) {
-        Fraction f{static_cast<long>((r * 5 + c * 3) % 7) - 3 + (r == c ? 9 : 0), primes[r - 1]};
-        return f;
+        const auto numerator =
+            static_cast<std::int64_t>((r * 5 + c * 3) % 7) - 3 + (r == c ? 9 : 0);
+        return Fraction{number(numerator), number(primes[r - 1])};
     });
     EXPECT_EQ(determinant_by_primes(m, 4), determinant_by_bareiss(m, 4));
 }
