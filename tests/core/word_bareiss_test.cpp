@@ -35,6 +35,14 @@ FractionMatrix matrix_of(std::size_t order, const Entry& entry) {
     return m;
 }
 
+// The determinant a method writes, as its text.
+std::string determinant_text(void (*method)(const FractionMatrix&, std::size_t, WordFraction&),
+                             const FractionMatrix& m, std::size_t order) {
+    WordFraction determinant;
+    method(m, order, determinant);
+    return determinant.text();
+}
+
 Entry random_integers(std::int64_t largest, unsigned seed) {
     auto random = std::make_shared<std::mt19937_64>(seed);
     return [random, largest](std::size_t, std::size_t) {
@@ -93,7 +101,9 @@ TEST(WordBareiss, StepsAsFarAsTheMinorsFitThenTheBlockByPrimes) {
         const std::size_t steps = steps_taken(m, c.order);
         EXPECT_GE(steps, c.fewest_steps) << c.name;
         EXPECT_LE(steps, c.most_steps) << c.name;
-        EXPECT_EQ(determinant_by_primes(m, c.order), determinant_by_bareiss(m, c.order)) << c.name;
+        EXPECT_EQ(determinant_text(determinant_by_primes, m, c.order),
+                  determinant_text(determinant_by_bareiss, m, c.order))
+            << c.name;
     }
 }
 
@@ -106,7 +116,8 @@ TEST(WordBareiss, FinishesInWordsOverAMultiplierBeyondAWord) {
             static_cast<std::int64_t>((r * 5 + c * 3) % 7) - 3 + (r == c ? 9 : 0);
         return Fraction{number(numerator), number(primes[r - 1])};
     });
-    EXPECT_EQ(determinant_by_primes(m, 4), determinant_by_bareiss(m, 4));
+    EXPECT_EQ(determinant_text(determinant_by_primes, m, 4),
+              determinant_text(determinant_by_bareiss, m, 4));
 }
 
 } // namespace
