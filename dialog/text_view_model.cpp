@@ -48,6 +48,10 @@ std::pair<std::size_t, std::size_t> word_at(std::u16string_view line, std::size_
     return {first, last};
 }
 
+TextViewModel::Width TextViewModel::in_gbk_columns(double column) {
+    return [column](char16_t c) { return c < 0x80 ? column : 2 * column; };
+}
+
 void TextViewModel::set_text(std::u16string text, const Width& measure) {
     text_ = std::move(text);
     starts_.assign(1, 0);

@@ -48,6 +48,11 @@ class TextViewModel {
   public:
     using Width = std::function<double(char16_t)>;
 
+    // The widths of a text aligned by blanks in GBK bytes, whatever the font's own advances:
+    // an ASCII character one `column`, any other (two bytes in GBK) two, so that each
+    // character stands at the column its bytes give it.
+    static Width in_gbk_columns(double column);
+
     // Takes the text and places its characters, each as wide as `measure` says (asked once for
     // each different character); the selection is emptied and the caret put at the start.
     void set_text(std::u16string text, const Width& measure);

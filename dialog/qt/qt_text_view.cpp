@@ -43,17 +43,34 @@ std::optional<TextKey> text_key(int key) {
     }
 }
 
+// Each character in the middle of its cells, from x[0] on: the font may draw λ or ± narrower
+// or wider than the two columns they take.
+void draw_in_cells(QPainter& painter, QPointF at, std::u16string_view characters, const float* x) {
+    const QFontMetricsF widths(painter.font());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const QChar c(characters[i]);
+        const double cell = x[i + 1] - x[i];
+        painter.drawText(
+            QPointF(at.x() + x[i] - x[0] + (cell - widths.horizontalAdvance(c)) / 2, at.y()),
+            QString(c));
+    }
+}
+
 } // namespace
 
 TextView::TextView(const QString& text, const QFont& font, QWidget* parent)
-    : QAbstractScrollArea(parent) {
+    : QAbstractScrollArea(parent), in_cells_(font.fixedPitch()) {
     setFont(font);
     const QFontMetrics metrics(font);
     model_.set_line_height(metrics.lineSpacing());
     ascent_ = metrics.ascent();
     const QFontMetricsF widths(font);
-    model_.set_text(text.toStdU16String(),
-                    [&](char16_t c) { return widths.horizontalAdvance(QChar(c)); });
+    if (in_cells_)
+        model_.set_text(text.toStdU16String(),
+                        TextViewModel::in_gbk_columns(widths.horizontalAdvance(u'0')));
+    else
+        model_.set_text(text.toStdU16String(),
+                        [&](char16_t c) { return widths.horizontalAdvance(QChar(c)); });
     setFrameStyle(QFrame::NoFrame);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -149,7 +166,11 @@ void TextView::paintEvent(QPaintEvent*) {
             } else {
                 painter.setPen(palette().text().color());
             }
-            painter.drawText(QPointF(start, y + ascent_), to_qstring(characters.substr(a, b - a)));
+            const std::u16string_view part_text = characters.substr(a, b - a);
+            if (in_cells_)
+                draw_in_cells(painter, QPointF(start, y + ascent_), part_text, &x[a]);
+            else
+                painter.drawText(QPointF(start, y + ascent_), to_qstring(part_text));
         }
     }
     if (hasFocus()) {

@@ -14,7 +14,9 @@
 
 class TextView : public QAbstractScrollArea {
   public:
-    // The text is measured, and drawn, in `font`.
+    // The text is measured, and drawn, in `font`. In a fixed-pitch font (QFont::fixedPitch) the
+    // text is aligned in GBK bytes: each character gets as many columns (the width of '0') as
+    // it takes bytes and is drawn in the middle of them, whatever the font's own advance of it.
     TextView(const QString& text, const QFont& font, QWidget* parent);
 
     QString text() const;
@@ -23,6 +25,7 @@ class TextView : public QAbstractScrollArea {
     QSize text_size() const;
     QString selected_text() const;
     void select_all();
+    const TextViewModel& model() const { return model_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,4 +46,5 @@ class TextView : public QAbstractScrollArea {
 
     TextViewModel model_;
     int ascent_;
+    bool in_cells_;
 };

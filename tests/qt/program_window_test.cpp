@@ -13,6 +13,7 @@
 #include "shell.h"
 #include "show_working.h"
 #include "solvecalc.h"
+#include "text_view_model.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <vector>
 
 Q_DECLARE_METATYPE(const Program*)
 
@@ -109,8 +111,13 @@ class ProgramWindowTest : public QObject {
         QFETCH(int, option);
         ScriptedUser user;
         std::vector<QFont> box_fonts;
+        std::vector<std::vector<float>> working_x; // where the working's box puts each character
         user.while_box_open = [&](MessageBoxWindow& box) {
             box_fonts.push_back(box.text_view()->font());
+            const TextViewModel& shown = box.text_view()->model();
+            if (box_fonts.size() == 3)
+                for (std::size_t line = 0; line < shown.line_count(); ++line)
+                    working_x.push_back(shown.offsets(line));
         };
         user.on_dialog = [&](TemplateDialog& dialog) {
             auto* check_box = qobject_cast<QCheckBox*>(dialog.control(ID_SHOW_WORKING));
@@ -142,13 +149,17 @@ class ProgramWindowTest : public QObject {
         for (const QChar c : QStringLiteral("123456789/- "))
             QCOMPARE(metrics.horizontalAdvance(c), column);
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("中")), 2 * column);
-        // The working is aligned in GBK bytes: each line is as wide as its bytes are many. Only
-        // the lines of operations hold × and ÷, which take two bytes but one column; no column
-        // is aligned after them. So does ±, which only the eigen analysis' result lines hold.
-        for (const QString& line : working.split(u'\n'))
-            if (!line.contains(u'×') && !line.contains(u'÷') && !line.contains(u'±'))
-                QCOMPARE(metrics.horizontalAdvance(line),
-                         column * static_cast<qreal>(gbk(line.toStdString()).size()));
+        // The working is aligned in GBK bytes: each character stands as many columns from its
+        // line's start as the bytes before it, whatever the font's advance of λ, ±, × or ÷.
+        const QStringList lines = working.split(u'\n');
+        QCOMPARE(working_x.size(), static_cast<std::size_t>(lines.size()));
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            std::vector<float> expected{0};
+            for (const QChar c : lines[line])
+                expected.push_back(expected.back() +
+                                   static_cast<float>(c.unicode() < 0x80 ? column : 2 * column));
+            QCOMPARE(working_x[static_cast<std::size_t>(line)], expected);
+        }
     }
 
     // A student checks an inverse: Ctrl+C in invcalc's result box, Ctrl+V into detcalc. The

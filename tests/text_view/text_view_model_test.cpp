@@ -158,6 +158,24 @@ TEST(TextViewPointer, APointGoesToTheNearestCharacterBoundary) {
         EXPECT_EQ(model.position_at(c.x, c.y), c.at) << c.x << ", " << c.y;
 }
 
+// A working is aligned in GBK bytes; in its box every character stands at the column its bytes
+// give it, whatever the font draws λ or ± as, and a click or a double click there still takes
+// the characters themselves.
+TEST(TextViewColumns, AFixedPitchTextPlacesEachCharacterAtItsGbkColumn) {
+    TextViewModel model;
+    model.set_line_height(16);
+    model.set_text(u"λ1 = (5±√33)/2\n r2×(-1/3)", TextViewModel::in_gbk_columns(6));
+    const std::vector<float> first_line = {0,  12, 18, 24, 30, 36, 42, 48,
+                                           60, 72, 78, 84, 90, 96, 102};
+    EXPECT_EQ(model.offsets(0), first_line);
+    EXPECT_EQ(model.offsets(1).back(), 6 * 11); // ' ', 'r', '2', '×' (two), "(-1/3)"
+    EXPECT_EQ(model.position_at(56, 5), (TextPosition{0, 8})); // past ±'s middle, after it
+    model.select_word(model.position_at(50, 5));
+    EXPECT_EQ(model.selected_text(), u"±√");
+    model.select_word(model.position_at(40, 20));
+    EXPECT_EQ(model.selected_text(), u"-1/3");
+}
+
 TEST(TextViewScrolling, TheViewFollowsTheCaretOnlyWhenItLeavesTheSight) {
     // 20 lines of 100 characters: 1000 by 320 pixels. In sight 200 by 64 (four lines).
     std::u16string text;
