@@ -30,6 +30,26 @@ var messageBox = (() => {
     return !fixedPitch && /[^\x00-\x7f]/.test(line);
   }
 
+  // A working is aligned in GBK bytes, and the font's advance of λ, ξ, Λ, ± or × is not always
+  // two columns: in a fixed-pitch box each character that takes two bytes stands in a cell of
+  // exactly two columns (2ch, an ASCII character's width), drawn in its middle.
+  function appendText(parent, text, fixedPitch) {
+    if (!fixedPitch) {
+      parent.append(text);
+      return;
+    }
+    for (const part of text.split(/([^\x00-\x7f])/)) {
+      if (part.length !== 1 || part.charCodeAt(0) < 0x80) {
+        if (part !== '') parent.append(part);
+        continue;
+      }
+      const cell = document.createElement('span');
+      cell.className = 'two-columns';
+      cell.textContent = part;
+      parent.append(cell);
+    }
+  }
+
   // Laying out a long text takes long: a 20 x 20 inverse of fractions has a quarter of a
   // million characters, tens of milliseconds. So the box is first laid out with only the
   // beginning of each line that the screen can show (no character is narrower than two
@@ -39,7 +59,7 @@ var messageBox = (() => {
     const shown = Math.ceil(innerWidth / 2);
     const lines = text.split('\n');
     if (lines.every((line) => line.length <= shown && !isProse(line, fixedPitch))) {
-      body.textContent = text;
+      appendText(body, text, fixedPitch);
       return;
     }
     let beginnings = false;
@@ -52,11 +72,11 @@ var messageBox = (() => {
         body.append(prose);
         return;
       }
-      body.append(line.slice(0, shown));
+      appendText(body, line.slice(0, shown), fixedPitch);
       if (line.length > shown) {
         const rest = document.createElement('span');
         rest.className = 'line-rest';
-        rest.textContent = line.slice(shown);
+        appendText(rest, line.slice(shown), fixedPitch);
         body.append(rest);
         beginnings = true;
       }

@@ -47,7 +47,12 @@ const ID_RIGHT_SIDE_EDIT = 1003; // solvecalc's right-hand side B
 const warning = '输入完最后一行后请不要换行，否则会计算错误!!';
 
 let session;
-before(async () => { session = await startBrowser(); });
+// The pages may read and write the clipboard, for the tests that copy and paste.
+before(async () => {
+  session = await startBrowser();
+  await session.browser.defaultBrowserContext().overridePermissions(new URL(session.base).origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+});
 after(async () => { await session.close(); });
 
 async function calculator(program, viewport) {
@@ -183,6 +188,18 @@ describe('results byte for byte as fracmat gives them', () => {
   });
 });
 
+// Reads the clipboard the pages share, from a page in front.
+async function clipboardText(page) {
+  await page.bringToFront();
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+async function withControl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
 describe('显示步骤 shows the working in a fixed-pitch box', () => {
   const ID_SHOW_WORKING = 1020;
   const cases = [
@@ -193,20 +210,39 @@ describe('显示步骤 shows the working in a fixed-pitch box', () => {
     { program: 'solvecalc', command: 'solve', matrices: ['1 2\n3 4', '5\n6'], edits: [ID_MATRIX_EDIT, ID_RIGHT_SIDE_EDIT] },
     { program: 'eigcalc', command: 'eig', matrices: ['2 0 1\n0 3 -4\n0 1 -1'] },
   ];
-  // In the font the box's text is drawn in: the widths of 0 1 / - blank 中, and of each line of
-  // the working that holds no × or ÷ (two bytes of GBK, one column) over its GBK bytes. The
-  // eigen analysis' λ, ξ, Λ and ± are narrower than two columns in the Song font here, so its
-  // lines are not measured.
+  // In the font the box's text is drawn in: the widths of 0 1 / - blank 中. And where the box
+  // draws each character of the working: the middle of its glyph as many columns from the
+  // line's start as the GBK bytes before it, and half its own bytes (λ, ξ, Λ, ±, × and ÷ take
+  // two, whatever the font's advance of them), the characters that are not listed.
   const measure = (page) => page.$eval('.box-text', (t) => {
     const context = document.createElement('canvas').getContext('2d');
     context.font = getComputedStyle(t).font;
     const width = (text) => context.measureText(text).width;
-    const bytes = (line) => [...line].reduce((n, c) => n + (c.codePointAt(0) < 0x80 ? 1 : 2), 0);
-    return {
-      characters: ['0', '1', '/', '-', ' ', '中'].map(width),
-      perByte: t.textContent.split('\n').filter((line) => line !== '' && !/[×÷λξΛ±]/.test(line))
-        .map((line) => width(line) / bytes(line)),
-    };
+    const column = width('0');
+    const start = t.getBoundingClientRect().left + t.clientLeft +
+      parseFloat(getComputedStyle(t).paddingLeft) - t.scrollLeft;
+    const misplaced = [];
+    let line = 0, bytes = 0;
+    const walker = document.createTreeWalker(t, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      for (let i = 0; i < node.data.length; i++) {
+        const c = node.data[i];
+        if (c === '\n') {
+          line++;
+          bytes = 0;
+          continue;
+        }
+        const own = c.codePointAt(0) < 0x80 ? 1 : 2;
+        const glyph = document.createRange();
+        glyph.setStart(node, i);
+        glyph.setEnd(node, i + 1);
+        const { left, right } = glyph.getBoundingClientRect();
+        const off = (left + right) / 2 - (start + column * (bytes + own / 2));
+        if (Math.abs(off) >= 0.5) misplaced.push(`line ${line + 1}, ${c} after ${bytes} columns: ${off.toFixed(1)} px`);
+        bytes += own;
+      }
+    }
+    return { characters: ['0', '1', '/', '-', ' ', '中'].map(width), misplaced, text: t.textContent };
   });
   for (const { program, command, radio, matrices, edits: editIds } of cases) {
     test(`${program}: unchecked at first; checked, ${command} --steps; cleared, as before`, async () => {
@@ -221,10 +257,15 @@ describe('显示步骤 shows the working in a fixed-pitch box', () => {
       assert.equal(await page.$eval(option, (c) => c.checked), true);
       const box = await press(page);
       assert.equal(printed(box.text), fracmat(`${command} --steps`, ...matrices));
-      const { characters, perByte } = await measure(page);
+      const { characters, misplaced, text } = await measure(page);
       const column = characters[0];
       assert.deepEqual(characters, [column, column, column, column, column, 2 * column]);
-      assert.deepEqual(perByte, perByte.map(() => column));
+      assert.deepEqual(misplaced, []);
+      // Selected and copied, the working is its characters as written (a selection's copy
+      // ends without the text's final line break).
+      await page.$eval('.box .box-text', (t) => getSelection().selectAllChildren(t));
+      await withControl(page, 'KeyC');
+      assert.equal(await clipboardText(page), text.replace(/\n$/, ''));
       await dismissBox(page);
       await page.click(option);
       assert.equal(printed((await press(page)).text), fracmat(command, ...matrices));
@@ -427,23 +468,6 @@ describe('a narrow phone screen', () => {
 describe('copy and paste', () => {
   const line = '-'.repeat(27);
   const matrix = '1/2 2 0\n3 -4 1\n2 1/3 5';
-
-  // Reads the clipboard the pages share, from a page in front.
-  async function clipboardText(page) {
-    await page.bringToFront();
-    return page.evaluate(() => navigator.clipboard.readText());
-  }
-
-  async function withControl(page, key) {
-    await page.keyboard.down('Control');
-    await page.keyboard.press(key);
-    await page.keyboard.up('Control');
-  }
-
-  before(async () => {
-    await session.browser.defaultBrowserContext().overridePermissions(new URL(session.base).origin,
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  });
 
   test('Ctrl+C copies a box whole; pasted into detcalc, invcalc\'s inverse gives its determinant', async () => {
     const invcalc = await calculator('invcalc');
