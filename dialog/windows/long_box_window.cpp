@@ -149,12 +149,15 @@ void size_to_text(HWND box) {
 }
 
 // The working's columns line up only in a fixed-pitch font; where there is none the view keeps
-// the box's font, its text still whole.
+// the box's font, its text still whole. The columns are GBK bytes, which the font does not
+// always draw λ, ± or × as: the view places each character at its column itself.
 void use_fixed_pitch_font(HWND view) {
     HFONT font =
         fixed_pitch_chinese_font(reinterpret_cast<HFONT>(SendMessageW(view, WM_GETFONT, 0, 0)));
-    if (font != nullptr)
-        SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (font == nullptr)
+        return;
+    SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    lay_out_in_gbk_columns(view);
 }
 
 INT_PTR CALLBACK long_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {

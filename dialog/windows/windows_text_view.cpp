@@ -25,6 +25,10 @@ class View {
         return {static_cast<LONG>(std::lround(model_.widest())) + 2 * margin,
                 static_cast<LONG>(model_.line_count()) * line_height_ + 2 * margin};
     }
+    void use_gbk_columns() {
+        in_columns_ = true;
+        lay_out();
+    }
 
   private:
     void set_text(const wchar_t* text);
@@ -33,9 +37,12 @@ class View {
     int x_of(TextPosition position) const {
         return static_cast<int>(model_.offsets(position.line)[position.column]);
     }
+    TextViewModel::Width measure(CharacterWidths& width_of) const;
+    LRESULT client_point_of(std::size_t index) const;
     TextPosition position_at(LPARAM point) const;
     void copy_selection() const;
     void paint(HDC dc, const RECT& area);
+    void draw_in_cells(HDC dc, std::u16string_view characters, const float* x, const RECT& cells);
     void update_scroll_bars();
     void scroll_to(int left, std::size_t top_line);
     void scroll(int bar, WORD action);
@@ -51,13 +58,19 @@ class View {
     int left_ = 0;             // pixels scrolled to the left
     std::size_t top_line_ = 0; // the first line in sight
     bool focused_ = false;
+    bool in_columns_ = false; // aligned in GBK bytes: each character as many columns as bytes
 };
+
+TextViewModel::Width View::measure(CharacterWidths& width_of) const {
+    if (in_columns_)
+        return TextViewModel::in_gbk_columns(width_of(L'0'));
+    return [&](char16_t c) { return width_of(static_cast<wchar_t>(c)); };
+}
 
 void View::set_text(const wchar_t* text) {
     const std::wstring_view given = text != nullptr ? text : L"";
     CharacterWidths width_of(font_);
-    model_.set_text(std::u16string(given.begin(), given.end()),
-                    [&](char16_t c) { return width_of(static_cast<wchar_t>(c)); });
+    model_.set_text(std::u16string(given.begin(), given.end()), measure(width_of));
     left_ = 0;
     top_line_ = 0;
     update_scroll_bars();
@@ -79,7 +92,7 @@ void View::set_font(HFONT font) {
 
 void View::lay_out() {
     CharacterWidths width_of(font_);
-    model_.lay_out([&](char16_t c) { return width_of(static_cast<wchar_t>(c)); });
+    model_.lay_out(measure(width_of));
     update_scroll_bars();
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -170,6 +183,21 @@ void View::copy_selection() const {
         set_clipboard_text(window_, std::wstring(text.begin(), text.end()));
 }
 
+// The cells filled, then each character drawn in the middle of its own: the font may draw λ or
+// ± narrower or wider than the two columns they take.
+void View::draw_in_cells(HDC dc, std::u16string_view characters, const float* x,
+                         const RECT& cells) {
+    ExtTextOutW(dc, cells.left, cells.top, ETO_OPAQUE, &cells, L"", 0, nullptr);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const auto c = static_cast<wchar_t>(characters[i]);
+        SIZE glyph{};
+        GetTextExtentPoint32W(dc, &c, 1, &glyph);
+        const int cell = static_cast<int>(x[i + 1]) - static_cast<int>(x[i]);
+        ExtTextOutW(dc, cells.left + static_cast<int>(x[i] - x[0]) + (cell - glyph.cx) / 2,
+                    cells.top, 0, nullptr, &c, 1, nullptr);
+    }
+}
+
 // Only the lines in sight, and of each only the characters in sight, are drawn: before the
 // selection, in it and after it, each character at its cached place.
 void View::paint(HDC dc, const RECT& area) {
@@ -201,18 +229,33 @@ void View::paint(HDC dc, const RECT& area) {
             const bool selected = part == 1;
             SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
             SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+            const int left = margin + static_cast<int>(x[a]) - left_;
+            const RECT cell{left, y, margin + static_cast<int>(x[b]) - left_, y + line_height_};
+            if (in_columns_) {
+                draw_in_cells(dc, line.substr(a, b - a), &x[a], cell);
+                continue;
+            }
             characters.assign(line.begin() + static_cast<std::ptrdiff_t>(a),
                               line.begin() + static_cast<std::ptrdiff_t>(b));
             widths.resize(b - a);
             for (std::size_t i = a; i < b; ++i)
                 widths[i - a] = static_cast<INT>(x[i + 1]) - static_cast<INT>(x[i]);
-            const int left = margin + static_cast<int>(x[a]) - left_;
-            const RECT cell{left, y, margin + static_cast<int>(x[b]) - left_, y + line_height_};
             ExtTextOutW(dc, left, y, ETO_OPAQUE, &cell, characters.data(), static_cast<UINT>(b - a),
                         widths.data());
         }
     }
     SelectObject(dc, old_font);
+}
+
+// EM_POSFROMCHAR's answer: the top left of the character at `index`, in client coordinates,
+// as an edit box gives it; -1 past the text.
+LRESULT View::client_point_of(std::size_t index) const {
+    if (index >= model_.text().size())
+        return -1;
+    const TextPosition at = model_.position_of(index);
+    const int line_from_top = static_cast<int>(at.line) - static_cast<int>(top_line_);
+    return MAKELRESULT(static_cast<WORD>(margin + x_of(at) - left_),
+                       static_cast<WORD>(margin + line_from_top * line_height_));
 }
 
 void View::show_caret() {
@@ -313,6 +356,8 @@ LRESULT View::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         show_caret();
         return 0;
     }
+    case EM_POSFROMCHAR:
+        return client_point_of(static_cast<std::size_t>(wparam));
     case WM_COPY:
         copy_selection();
         return 0;
@@ -413,6 +458,12 @@ void register_text_view(LPCWSTR class_name) {
     window_class.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
     window_class.lpszClassName = class_name;
     RegisterClassW(&window_class); // fails harmlessly when the class is there already
+}
+
+void lay_out_in_gbk_columns(HWND view) {
+    auto* state = reinterpret_cast<View*>(GetWindowLongPtrW(view, GWLP_USERDATA));
+    if (state != nullptr)
+        state->use_gbk_columns();
 }
 
 SIZE text_view_text_size(HWND view) {

@@ -16,7 +16,8 @@
 //   window_texts.exe fixed-pitch
 // checks, through the same probe, that the text of every long box on screen is drawn in a
 // fixed-pitch font: the digits, '/', '-' and the blank all as wide, a Chinese character twice
-// as wide; prints each with its font and widths, and fails when one is not, or there is none.
+// as wide; and that each of its characters stands at its GBK column (EM_POSFROMCHAR), λ, ±, ×
+// and ÷ too; prints each with its font and widths, and fails when one is not, or there is none.
 //   window_texts.exe glyphs
 // checks what the windows on screen draw rather than their texts: for every child window of
 // every visible top-level window of another program, whether the font it draws in has a glyph
@@ -391,26 +392,61 @@ bool fixed_pitch_widths(const std::wstring& widths) {
            width.back() == 2 * width[0];
 }
 
+// The characters of a text view that do not stand at their GBK column (as many columns of
+// `column` pixels from their line's start as the bytes before them: λ, ±, × and ÷ take two),
+// as EM_POSFROMCHAR gives their places; the first few are printed.
+int misplaced_characters(HWND view, long column) {
+    const auto length = static_cast<std::size_t>(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(view, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    int misplaced = 0;
+    long line_start = 0, bytes = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' || text[i] == L'\n') {
+            bytes = 0;
+            continue;
+        }
+        const auto place = static_cast<DWORD>(SendMessageW(view, EM_POSFROMCHAR, i, 0));
+        const long x = static_cast<short>(LOWORD(place));
+        if (bytes == 0)
+            line_start = x;
+        if (x != line_start + column * bytes && ++misplaced <= 5)
+            std::printf(" \"%s\" at %ld, not %ld;", escaped_utf8(std::wstring(1, text[i])).c_str(),
+                        x - line_start, column * bytes);
+        bytes += text[i] < 0x80 ? 1 : 2;
+    }
+    return misplaced;
+}
+
 // Prints every long box's text view with its font and widths; fails when one is not drawn in a
-// fixed-pitch font, or when no long box is on screen.
+// fixed-pitch font or places a character off its GBK column, or when no long box is on screen.
 int check_fixed_pitch() {
-    int views = 0, proportional = 0;
-    const bool probed =
-        probe_other_windows([](HWND) {},
-                            [&](const std::vector<std::wstring>& control) {
-                                if (control[0] != L"FracmatTextView")
-                                    return;
-                                ++views;
-                                print_control(control);
-                                const bool fixed = fixed_pitch_widths(control[4]);
-                                proportional += fixed ? 0 : 1;
-                                std::printf(" widths of 0 1 / - blank \u4E2D: %s, %s\n",
-                                            escaped_utf8(control[4]).c_str(),
-                                            fixed ? "fixed pitch" : "not fixed pitch");
-                            });
+    int views = 0, faulty = 0;
+    HWND window = nullptr;
+    const bool probed = probe_other_windows(
+        [&](HWND top) { window = top; },
+        [&](const std::vector<std::wstring>& control) {
+            if (control[0] != L"FracmatTextView")
+                return;
+            ++views;
+            print_control(control);
+            const bool fixed = fixed_pitch_widths(control[4]);
+            std::printf(" widths of 0 1 / - blank \u4E2D: %s, %s\n",
+                        escaped_utf8(control[4]).c_str(),
+                        fixed ? "fixed pitch" : "not fixed pitch");
+            HWND view = FindWindowExW(window, nullptr, L"FracmatTextView", nullptr);
+            const int misplaced =
+                fixed && view != nullptr
+                    ? misplaced_characters(view, std::wcstol(control[4].c_str(), nullptr, 10))
+                    : 0;
+            if (misplaced > 0)
+                std::printf(" %d characters off their GBK column\n", misplaced);
+            faulty += fixed && view != nullptr && misplaced == 0 ? 0 : 1;
+        });
     if (views == 0)
         std::printf("no long box on screen\n");
-    return probed && views > 0 && proportional == 0 ? 0 : 1;
+    return probed && views > 0 && faulty == 0 ? 0 : 1;
 }
 
 // The text view puts its text 4 pixels inside its client area; a character is wider than 2 and a
