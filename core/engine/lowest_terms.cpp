@@ -83,14 +83,26 @@ void assign_lowest_terms(WordFraction& f, const mpz_class& numerator,
 
 void assign_lowest_terms_times(WordFraction& f, const mpz_class& numerator,
                                const mpz_class& denominator, const mpz_class& factor) {
+    assign_lowest_terms_times(f, numerator, denominator, factor, denominator);
+}
+
+void assign_lowest_terms_times(WordFraction& f, const mpz_class& numerator,
+                               const mpz_class& denominator, const mpz_class& factor,
+                               const mpz_class& shared) {
     if (numerator == 0) {
         f = WordFraction{};
         return;
     }
-    mpz_gcd(scratch.common.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
-    mpz_divexact(scratch.numerator.get_mpz_t(), numerator.get_mpz_t(), scratch.common.get_mpz_t());
-    mpz_divexact(scratch.denominator.get_mpz_t(), denominator.get_mpz_t(),
-                 scratch.common.get_mpz_t());
+    mpz_gcd(scratch.common.get_mpz_t(), numerator.get_mpz_t(), shared.get_mpz_t());
+    if (scratch.common == 1) {
+        scratch.numerator = numerator;
+        scratch.denominator = denominator;
+    } else {
+        mpz_divexact(scratch.numerator.get_mpz_t(), numerator.get_mpz_t(),
+                     scratch.common.get_mpz_t());
+        mpz_divexact(scratch.denominator.get_mpz_t(), denominator.get_mpz_t(),
+                     scratch.common.get_mpz_t());
+    }
     if (factor != 1)
         scratch.numerator *= factor;
     assign_scratch(f);

@@ -24,6 +24,11 @@ void assign_lowest_terms(WordFraction& f, const mpz_class& numerator, const mpz_
 // needs no gcd, and the numerator's gcd is taken before the multiplication lengthens it.
 void assign_lowest_terms_times(WordFraction& f, const mpz_class& numerator,
                                const mpz_class& denominator, const mpz_class& factor);
+// The same where `shared`, a divisor of the denominator, holds the numerator's whole gcd with
+// it: the gcd is taken against `shared`, often 1 or a word where the denominator is long.
+void assign_lowest_terms_times(WordFraction& f, const mpz_class& numerator,
+                               const mpz_class& denominator, const mpz_class& factor,
+                               const mpz_class& shared);
 // A fraction native::reduced has already put in lowest terms, its sign moved to the numerator:
 // no second gcd, which would cost a whole one for members that have no common factor.
 void assign_reduced(WordFraction& f, native::WideFraction reduced);
