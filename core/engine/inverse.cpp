@@ -28,23 +28,30 @@ enum class InWords { written, singular, overflowed };
 // column's multiplier m; m's common part with d is taken out once a column, and what is left of
 // m is prime to what is left of d, so each entry's gcd is only x's against the smaller rest of
 // d, before the multiplication that would lengthen x. That gcd is long only where the column
-// shares a prime with the rest of d: one gcd a column finds that part, usually 1 or a word.
+// shares a prime with the rest of d: one gcd a column finds that part, usually 1 or a word. It
+// is taken only where it pays: for a d of one limb, or two entries a column, each entry's
+// own gcd costs no more than the product that finds the part.
 void from_multiple(const std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
                    const ClearedMatrix& cleared, WordMatrix& inverse) {
     const std::size_t order = cleared.rows;
     std::vector<mpz_class> multiplier_rests(order), determinant_rests(order), shared(order);
+    std::vector<const mpz_class*> gcd_against(order);
     for (std::size_t c = 0; c < order; ++c) {
         const mpz_class multiplier = cleared.multipliers[c].value();
         const mpz_class common = gcd(multiplier, d);
         multiplier_rests[c] = multiplier / common;
         determinant_rests[c] = d / common;
-        shared[c] = shared_part(determinant_rests[c], &multiple[c], order, width);
+        gcd_against[c] = &determinant_rests[c];
+        if (order > 2 && mpz_size(determinant_rests[c].get_mpz_t()) > 1) {
+            shared[c] = shared_part(determinant_rests[c], &multiple[c], order, width);
+            gcd_against[c] = &shared[c];
+        }
     }
     inverse.reshape(order, order);
     for (std::size_t r = 0; r < order; ++r)
         for (std::size_t c = 0; c < order; ++c)
             assign_lowest_terms_times(inverse.at(r + 1, c + 1), multiple[r * width + c],
-                                      determinant_rests[c], multiplier_rests[c], shared[c]);
+                                      determinant_rests[c], multiplier_rests[c], *gcd_against[c]);
 }
 
 // The same from words.

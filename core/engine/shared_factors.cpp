@@ -15,6 +15,9 @@ mpz_class shared_part(const mpz_class& d, const mpz_class* first, std::size_t co
             continue;
         product *= value;
         mpz_mod(product.get_mpz_t(), product.get_mpz_t(), modulus.get_mpz_t());
+        // A multiple of d shares all of it, whatever the values left.
+        if (product == 0)
+            return modulus;
     }
     return gcd(product, modulus);
 }
