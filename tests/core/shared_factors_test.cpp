@@ -38,8 +38,9 @@ TEST(SharedPart, HoldsEveryValuesWholeGcdWithD) {
         EXPECT_GT(shared, 0);
         EXPECT_TRUE(mpz_divisible_p(c.d.get_mpz_t(), shared.get_mpz_t()));
         for (const mpz_class& value : c.values)
-            if (value != 0)
+            if (value != 0) {
                 EXPECT_EQ(gcd(value, shared), gcd(value, c.d)) << value.get_str();
+            }
     }
 }
 
