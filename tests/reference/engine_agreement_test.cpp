@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <optional>
@@ -164,19 +165,20 @@ TEST(EngineAgreement, WhereTheRowsMultipliersShareFactorsWithTheDeterminant) {
             }
 }
 
-// Rows of a lower triangle of ones over 6, its diagonal 2 but for a last entry of a prime
-// beyond two words: the determinant is 2^(n-1) times that prime over 6^n, the adjugate's
-// entries above the last row hold the prime, its last row and column do not, and the rows'
-// multiplier shares its 2 with the determinant. An entry's gcd taken against any other
-// column's part of the determinant, or without the prime, leaves it out of lowest terms.
-TEST(EngineAgreement, WhereSomeColumnsEntriesShareALongPrimeWithTheDeterminant) {
+// C = U diag(p, 2, ..., 2) over 6, for U of ones down the diagonal and minus ones below it and
+// a prime p beyond two words: C^-1 = diag(1/p, 1/2, ..., 1/2) L for L the lower triangle of
+// ones, so the adjugate's first column holds p below its first entry while its first row holds
+// no p at all, and the rows' multiplier 6 shares its 2 with the determinant p 2^(n-1). An
+// entry's gcd taken against the part found from any other column, or a row, leaves it out of
+// lowest terms.
+TEST(EngineAgreement, WhereAColumnsEntriesShareALongPrimeWithTheDeterminant) {
     const mpz_class long_prime("340282366920938463463374607431768211507");
     for (std::size_t order : {3u, 5u, 8u}) {
         FractionMatrix m;
         for (std::size_t r = 1; r <= order; ++r)
-            for (std::size_t c = 1; c <= r; ++c) {
-                const mpz_class entry = c < r ? 1 : r < order ? 2 : long_prime;
-                m.at(r, c) = Fraction{entry, 6};
+            for (std::size_t c = std::max<std::size_t>(r, 2) - 1; c <= r; ++c) {
+                const mpz_class scale = c == 1 ? long_prime : mpz_class(2);
+                m.at(r, c) = Fraction{c == r ? scale : mpz_class(-scale), 6};
                 reduce_fraction(m.at(r, c), Bound::denominator, SignRule::by_magnitude);
             }
         SCOPED_TRACE("order " + std::to_string(order) + ":\n" + write_matrix_text(m, order, order));
