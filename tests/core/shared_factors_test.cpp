@@ -25,7 +25,7 @@ TEST(SharedPart, HoldsEveryValuesWholeGcdWithD) {
         {"d of minus one", -1, {6}},
         {"values prime to d", 7 * 11 * long_prime, {2, 3, 5, long_prime + 1}},
         {"a long prime in one value", 7 * long_prime, {3, 2 * long_prime, 5}},
-        {"a higher power in a value than in their product's gcd", 8 * 101, {4, 3, 16, 5}},
+        {"a higher power of a prime in one value than in the others", 8 * 101, {4, 3, 16, 5}},
         {"powers that add up beyond d's", 4 * long_prime, {2, 6, 10}},
         {"the product a multiple of d", 6, {2, 3}},
         {"negative d and values", -(9 * long_prime), {-3, -long_prime, 5}},
