@@ -1,6 +1,7 @@
-// The engine's word-size parts alone, against GMP: arithmetic modulo primes in Montgomery form,
-// Chinese remaindering, and the native helpers. Built twice: as the compiler allows, and with
-// the portable paths of compilers without 128-bit integers and of a 32-bit unsigned long.
+// The engine's word-size parts alone, against GMP: arithmetic modulo primes, Chinese
+// remaindering, and the native helpers. Built three times: as the compiler allows, with the
+// portable paths of compilers without 128-bit integers and of a 32-bit unsigned long, and with
+// those and WebAssembly's field of primes below 2^50.
 #include "chinese_remainder.h"
 #include "exact_divisor.h"
 #include "native_arithmetic.h"
@@ -15,8 +16,17 @@
 
 namespace {
 
-const std::uint64_t primes[] = {3, 65537, 4294967291u, 2305843009213693951u /* 2^61 - 1 */,
-                                4611686018427387847u /* the largest below 2^62 */};
+// Those the field takes: below 2^50 for the field of WebAssembly, 2^62 for Montgomery's.
+const std::vector<std::uint64_t> primes = [] {
+    std::vector<std::uint64_t> below_the_bound;
+    for (std::uint64_t p : {std::uint64_t{3}, std::uint64_t{65537}, std::uint64_t{4294967291u},
+                            std::uint64_t{1125899906842597u} /* the largest below 2^50 */,
+                            std::uint64_t{2305843009213693951u} /* 2^61 - 1 */,
+                            std::uint64_t{4611686018427387847u} /* the largest below 2^62 */})
+        if (p < std::uint64_t{1} << engine_prime_bits)
+            below_the_bound.push_back(p);
+    return below_the_bound;
+}();
 
 mpz_class big(std::uint64_t x) {
     mpz_class z;
@@ -225,7 +235,7 @@ TEST(ChineseRemainder, RebuildsValuesUpToHalfTheModulusEitherSign) {
 
 TEST(ChineseRemainder, CoversJustTheBitsItCanTellApart) {
     // Moduli at either end of their length: 2^16 + 1, the least odd one of 17 bits, and
-    // products of the engine's primes, each just below 2^62.
+    // products of the engine's primes, each just below 2^engine_prime_bits.
     const std::vector<PrimeField> moduli[] = {
         {PrimeField(65537)}, engine_fields(1), engine_fields(2), engine_fields(5)};
     for (const std::vector<PrimeField>& fields : moduli) {
