@@ -150,6 +150,40 @@ TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {
     }
 }
 
+// a * b mod p from GMP, for x = (r - c d) / a mod p, the factor that makes a x + c d = r.
+std::uint64_t factor_for(std::uint64_t r, std::uint64_t a, std::uint64_t c, std::uint64_t d,
+                         std::uint64_t p) {
+    mpz_class inverse;
+    mpz_invert(inverse.get_mpz_t(), big(a).get_mpz_t(), big(p).get_mpz_t());
+    return modulo((big(r) - big(c) * big(d)) * inverse, p);
+}
+
+TEST(PrimeField, ProductsWhoseRemaindersLieAtEitherEnd) {
+    // A remainder next to 0 or to p is where a quotient estimated one too large or too small
+    // shows: the correction each way is needed there.
+    for (std::uint64_t p : primes) {
+        if (p < 5)
+            continue;
+        const PrimeField field(p);
+        std::mt19937_64 random(p);
+        for (std::uint64_t r : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, p - 1, p - 2})
+            for (int i = 0; i < 300; ++i) {
+                const std::uint64_t a = 1 + random() % (p - 1), d = random() % p;
+                const std::uint64_t c = i % 2 ? p - 1 : random() % p;
+                const std::uint64_t alone = factor_for(r, a, 0, 0, p);
+                EXPECT_EQ(field.to_word(field.multiply(field.from_word(a), field.from_word(alone))),
+                          r)
+                    << a << " * " << alone << " mod " << p;
+                const std::uint64_t paired = factor_for(r, a, c, d, p);
+                EXPECT_EQ(
+                    field.to_word(field.multiply_add(field.from_word(a), field.from_word(paired),
+                                                     field.from_word(c), field.from_word(d))),
+                    r)
+                    << a << " * " << paired << " + " << c << " * " << d << " mod " << p;
+            }
+    }
+}
+
 TEST(PrimeField, DotProductsAcrossTheReductionBoundary) {
     for (std::uint64_t p : primes) {
         const PrimeField field(p);
