@@ -5,7 +5,6 @@
 
 namespace {
 
-#if !FRACMAT_FLOAT_PRIMES
 // 2^64 mod p doubled `times` times.
 std::uint64_t doubled(std::uint64_t value, int times, std::uint64_t prime) {
     for (int i = 0; i < times; ++i) {
@@ -15,8 +14,6 @@ std::uint64_t doubled(std::uint64_t value, int times, std::uint64_t prime) {
     }
     return value;
 }
-
-#endif
 
 // Miller-Rabin with bases known to decide every number below 2^64.
 bool is_prime(std::uint64_t n) {
@@ -47,8 +44,6 @@ bool is_prime(std::uint64_t n) {
 }
 
 } // namespace
-
-#if !FRACMAT_FLOAT_PRIMES
 
 PrimeField::PrimeField(std::uint64_t prime) : prime_(prime) {
     // Newton's iteration doubles the correct low bits of p^-1 mod 2^64 each time.
@@ -116,14 +111,12 @@ std::uint64_t PrimeField::from_integer(const mpz_class& x) const {
     return mpz_sgn(z) < 0 ? negate(result) : result;
 }
 
-#endif
-
 const PrimeField& engine_field(std::size_t index) {
     // A deque keeps the fields where they are while it grows.
     thread_local std::deque<PrimeField> fields;
     while (fields.size() <= index) {
-        std::uint64_t candidate = fields.empty() ? (std::uint64_t{1} << engine_prime_bits) - 1
-                                                 : fields.back().prime() - 2;
+        std::uint64_t candidate =
+            fields.empty() ? (std::uint64_t{1} << 62) - 1 : fields.back().prime() - 2;
         while (!is_prime(candidate))
             candidate -= 2;
         fields.emplace_back(candidate);

@@ -1,7 +1,6 @@
-// Arithmetic modulo an odd prime, the word-size fields in which the exact engine does its
-// eliminations: below 2^62 in Montgomery's form here, below 2^50 in float_prime_field.h where
-// FRACMAT_FLOAT_PRIMES selects it. Values are kept in Montgomery form (x stands for x * 2^64 mod
-// p), so a product costs three word multiplications and no division. Only 64-bit words are assumed:
+// Arithmetic modulo an odd prime below 2^62, the word-size fields in which the exact engine
+// does its eliminations. Values are kept in Montgomery form (x stands for x * 2^64 mod p), so a
+// product costs three word multiplications and no division. Only 64-bit words are assumed:
 // where the compiler has no 128-bit integers, or multiplies them slowly (FRACMAT_WIDE_PRODUCTS),
 // the high half of a product is formed from 32-bit halves.
 #pragma once
@@ -13,24 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// The high half of a 64 x 64-bit product.
-inline std::uint64_t high_half_of_product(std::uint64_t a, std::uint64_t b) {
-#if FRACMAT_WIDE_PRODUCTS
-    __extension__ using Wide = unsigned __int128;
-    return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
-#else
-    const std::uint64_t a_low = a & 0xffffffffu, a_high = a >> 32;
-    const std::uint64_t b_low = b & 0xffffffffu, b_high = b >> 32;
-    const std::uint64_t low_low = a_low * b_low, high_low = a_high * b_low;
-    const std::uint64_t low_high = a_low * b_high, high_high = a_high * b_high;
-    const std::uint64_t middle = (low_low >> 32) + (high_low & 0xffffffffu) + low_high;
-    return high_high + (high_low >> 32) + (middle >> 32);
-#endif
-}
-
-#if FRACMAT_FLOAT_PRIMES
-#include "float_prime_field.h"
-#else
 class PrimeField {
   public:
     explicit PrimeField(std::uint64_t prime);
@@ -93,7 +74,17 @@ class PrimeField {
     std::uint64_t from_integer(const mpz_class& x) const;
 
     static std::uint64_t high_product(std::uint64_t a, std::uint64_t b) {
-        return high_half_of_product(a, b);
+#if FRACMAT_WIDE_PRODUCTS
+        __extension__ using Wide = unsigned __int128;
+        return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
+#else
+        const std::uint64_t a_low = a & 0xffffffffu, a_high = a >> 32;
+        const std::uint64_t b_low = b & 0xffffffffu, b_high = b >> 32;
+        const std::uint64_t low_low = a_low * b_low, high_low = a_high * b_low;
+        const std::uint64_t low_high = a_low * b_high, high_high = a_high * b_high;
+        const std::uint64_t middle = (low_low >> 32) + (high_low & 0xffffffffu) + low_high;
+        return high_high + (high_low >> 32) + (middle >> 32);
+#endif
     }
 
   private:
@@ -110,11 +101,5 @@ class PrimeField {
     std::uint64_t limb_base_;        // 2^(64 + limb bits) mod p: one limb's shift, in form
 };
 
-#endif
-
-// The engine's primes lie between 2^(engine_prime_bits - 1) and 2^engine_prime_bits.
-inline constexpr int engine_prime_bits = FRACMAT_FLOAT_PRIMES ? 50 : 62;
-
-// The field of the i-th prime below 2^engine_prime_bits, counting down from the largest; found
-// once and kept.
+// The field of the i-th prime below 2^62, counting down from the largest; found once and kept.
 const PrimeField& engine_field(std::size_t index);

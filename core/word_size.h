@@ -20,16 +20,6 @@
 #define FRACMAT_WIDE_PRODUCTS 0
 #endif
 
-// The engine's prime fields: in WebAssembly, primes below 2^50 whose products are reduced by a
-// quotient in double precision (a few native instructions there, where a 64 x 64-bit product's
-// high half takes four multiplications); elsewhere Montgomery's form modulo primes below 2^62.
-// The float field's tests define FRACMAT_FLOAT_FIELD to run its path on every machine.
-#if defined(__wasm__) || defined(FRACMAT_FLOAT_FIELD)
-#define FRACMAT_FLOAT_PRIMES 1
-#else
-#define FRACMAT_FLOAT_PRIMES 0
-#endif
-
 #if defined(FRACMAT_PORTABLE_WORDS)
 inline constexpr bool unsigned_long_holds_a_word = false;
 #else

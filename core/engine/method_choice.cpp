@@ -12,7 +12,7 @@ bool fits_one_prime(std::size_t bits) {
 }
 
 std::size_t primes_for(std::size_t bits) {
-    return bits / (engine_prime_bits - 1) + 1;
+    return bits / 61 + 1;
 }
 
 bool bareiss_is_cheaper(std::size_t bits, std::size_t order, std::size_t values) {

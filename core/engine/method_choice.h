@@ -8,9 +8,8 @@
 // True when the first prime alone covers integers of `bits` bits: no reconstruction then.
 bool fits_one_prime(std::size_t bits);
 
-// How many primes cover integers of `bits` bits, at most: the engine's primes lie between 2^(b - 1)
-// and 2^b (b = engine_prime_bits), so k of them make a modulus of at least (b - 1) k + 1 bits,
-// which covers (b - 1) k - 1.
+// How many primes cover integers of `bits` bits, at most: the engine's primes lie between 2^61
+// and 2^62, so k of them make a modulus of at least 61 k + 1 bits, which covers 61 k - 1.
 std::size_t primes_for(std::size_t bits);
 
 // True when Bareiss costs less than the primes for an order x order matrix whose determinant

@@ -40,7 +40,7 @@ PKG_CONFIG_LIBDIR="$PWD/$web/gmp/lib/pkgconfig" PKG_CONFIG_PATH="" timeout 600 e
   -DFRACMAT_QT=OFF -DFRACMAT_BENCHMARKS=OFF \
   -DCMAKE_FIND_ROOT_PATH="$PWD/$web/gmp;$PWD/$web/googletest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
-timeout 3600 cmake --build "$web/tests" --target core_tests portable_word_tests \
-  float_field_word_tests reference_tests eigen_library_tests eigen_tests
+timeout 3600 cmake --build "$web/tests" --target core_tests portable_word_tests reference_tests \
+  eigen_library_tests eigen_tests
 # The code page tests stay on Linux and Windows: the pages convert GBK in the browser.
 timeout 1800 ctest --test-dir "$web/tests" --output-on-failure -j 2 -E "^CodePage\\."

@@ -1,7 +1,6 @@
-// The engine's word-size parts alone, against GMP: arithmetic modulo primes, Chinese
-// remaindering, and the native helpers. Built three times: as the compiler allows, with the
-// portable paths of compilers without 128-bit integers and of a 32-bit unsigned long, and with
-// those and WebAssembly's field of primes below 2^50.
+// The engine's word-size parts alone, against GMP: arithmetic modulo primes in Montgomery form,
+// Chinese remaindering, and the native helpers. Built twice: as the compiler allows, and with
+// the portable paths of compilers without 128-bit integers and of a 32-bit unsigned long.
 #include "chinese_remainder.h"
 #include "exact_divisor.h"
 #include "native_arithmetic.h"
@@ -16,17 +15,8 @@
 
 namespace {
 
-// Those the field takes: below 2^50 for the field of WebAssembly, 2^62 for Montgomery's.
-const std::vector<std::uint64_t> primes = [] {
-    std::vector<std::uint64_t> below_the_bound;
-    for (std::uint64_t p : {std::uint64_t{3}, std::uint64_t{65537}, std::uint64_t{4294967291u},
-                            std::uint64_t{1125899906842597u} /* the largest below 2^50 */,
-                            std::uint64_t{2305843009213693951u} /* 2^61 - 1 */,
-                            std::uint64_t{4611686018427387847u} /* the largest below 2^62 */})
-        if (p < std::uint64_t{1} << engine_prime_bits)
-            below_the_bound.push_back(p);
-    return below_the_bound;
-}();
+const std::uint64_t primes[] = {3, 65537, 4294967291u, 2305843009213693951u /* 2^61 - 1 */,
+                                4611686018427387847u /* the largest below 2^62 */};
 
 mpz_class big(std::uint64_t x) {
     mpz_class z;
@@ -150,40 +140,6 @@ TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {
     }
 }
 
-// a * b mod p from GMP, for x = (r - c d) / a mod p, the factor that makes a x + c d = r.
-std::uint64_t factor_for(std::uint64_t r, std::uint64_t a, std::uint64_t c, std::uint64_t d,
-                         std::uint64_t p) {
-    mpz_class inverse;
-    mpz_invert(inverse.get_mpz_t(), big(a).get_mpz_t(), big(p).get_mpz_t());
-    return modulo((big(r) - big(c) * big(d)) * inverse, p);
-}
-
-TEST(PrimeField, ProductsWhoseRemaindersLieAtEitherEnd) {
-    // A remainder next to 0 or to p is where a quotient estimated one too large or too small
-    // shows: the correction each way is needed there.
-    for (std::uint64_t p : primes) {
-        if (p < 5)
-            continue;
-        const PrimeField field(p);
-        std::mt19937_64 random(p);
-        for (std::uint64_t r : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, p - 1, p - 2})
-            for (int i = 0; i < 300; ++i) {
-                const std::uint64_t a = 1 + random() % (p - 1), d = random() % p;
-                const std::uint64_t c = i % 2 ? p - 1 : random() % p;
-                const std::uint64_t alone = factor_for(r, a, 0, 0, p);
-                EXPECT_EQ(field.to_word(field.multiply(field.from_word(a), field.from_word(alone))),
-                          r)
-                    << a << " * " << alone << " mod " << p;
-                const std::uint64_t paired = factor_for(r, a, c, d, p);
-                EXPECT_EQ(
-                    field.to_word(field.multiply_add(field.from_word(a), field.from_word(paired),
-                                                     field.from_word(c), field.from_word(d))),
-                    r)
-                    << a << " * " << paired << " + " << c << " * " << d << " mod " << p;
-            }
-    }
-}
-
 TEST(PrimeField, DotProductsAcrossTheReductionBoundary) {
     for (std::uint64_t p : primes) {
         const PrimeField field(p);
@@ -269,7 +225,7 @@ TEST(ChineseRemainder, RebuildsValuesUpToHalfTheModulusEitherSign) {
 
 TEST(ChineseRemainder, CoversJustTheBitsItCanTellApart) {
     // Moduli at either end of their length: 2^16 + 1, the least odd one of 17 bits, and
-    // products of the engine's primes, each just below 2^engine_prime_bits.
+    // products of the engine's primes, each just below 2^62.
     const std::vector<PrimeField> moduli[] = {
         {PrimeField(65537)}, engine_fields(1), engine_fields(2), engine_fields(5)};
     for (const std::vector<PrimeField>& fields : moduli) {
