@@ -52,6 +52,7 @@ PrimeField::PrimeField(std::uint64_t prime) : prime_(prime) {
         inverse *= 2 - prime * inverse;
     inverse_of_prime_ = inverse;
     one_ = (0 - prime) % prime;
+    quotient_of_power_ = (0 - one_) / prime; // 2^64 - one_ is a multiple of p
     r_squared_ = doubled(one_, 64, prime);
     limb_base_ = doubled(one_, GMP_NUMB_BITS, prime);
 }

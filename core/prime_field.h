@@ -55,6 +55,41 @@ class PrimeField {
 #endif
     }
 
+    // A value in form ready to multiply many others. Where the high half of a product is
+    // slow (FRACMAT_WIDE_PRODUCTS off), Shoup's method: the plain word w it stands for and
+    // floor(w * 2^64 / p), so that w x - floor(quotient x / 2^64) p, taken modulo 2^64, is
+    // w x mod p or that plus p, one high half a product against Montgomery's two. Elsewhere
+    // the value itself: natively Shoup's measured faster for long entries but up to a quarter
+    // slower for fractions and sparse ones.
+    struct Factor {
+        std::uint64_t word;
+        std::uint64_t quotient;
+    };
+    Factor factor(std::uint64_t a) const {
+#if FRACMAT_WIDE_PRODUCTS
+        return {a, 0};
+#else
+        const std::uint64_t w = to_word(a);
+        // w 2^64 = w (q p + r) for 2^64 = q p + r, and w r = floor(w r / p) p + (w r mod p),
+        // whose quotient below p is (w r - (w r mod p)) / p, exact modulo 2^64.
+        return {w, w * quotient_of_power_ + (w * one_ - from_word(w)) * inverse_of_prime_};
+#endif
+    }
+    // (f a + g b) mod p for values a and b in form, by factors in form: in form.
+    std::uint64_t multiply_add(const Factor& f, std::uint64_t a, const Factor& g,
+                               std::uint64_t b) const {
+#if FRACMAT_WIDE_PRODUCTS
+        return multiply_add(f.word, a, g.word, b);
+#else
+        // Each product less its estimated quotient's multiple lies below 2p, their sum below
+        // 4p < 2^64.
+        std::uint64_t sum = f.word * a - high_product(f.quotient, a) * prime_ + g.word * b -
+                            high_product(g.quotient, b) * prime_;
+        sum = sum >= 2 * prime_ ? sum - 2 * prime_ : sum;
+        return sum >= prime_ ? sum - prime_ : sum;
+#endif
+    }
+
     // The inverse of a non-zero value in form, in form.
     std::uint64_t inverse(std::uint64_t a) const;
     std::uint64_t power(std::uint64_t a, std::uint64_t exponent) const;
@@ -95,10 +130,11 @@ class PrimeField {
     }
 
     std::uint64_t prime_;
-    std::uint64_t inverse_of_prime_; // p^-1 mod 2^64
-    std::uint64_t one_;              // 2^64 mod p
-    std::uint64_t r_squared_;        // 2^128 mod p
-    std::uint64_t limb_base_;        // 2^(64 + limb bits) mod p: one limb's shift, in form
+    std::uint64_t inverse_of_prime_;  // p^-1 mod 2^64
+    std::uint64_t one_;               // 2^64 mod p
+    std::uint64_t quotient_of_power_; // floor(2^64 / p)
+    std::uint64_t r_squared_;         // 2^128 mod p
+    std::uint64_t limb_base_;         // 2^(64 + limb bits) mod p: one limb's shift, in form
 };
 
 // The field of the i-th prime below 2^62, counting down from the largest; found once and kept.

@@ -21,6 +21,9 @@ std::uint64_t determinant_modulo(const PrimeField& prime_field, std::uint64_t* a
             return 0;
         const std::uint64_t pivot = a[k * order + k];
         diagonal = field.multiply(diagonal, pivot);
+        // The update's two multipliers stay the same along a row: as factors, each product
+        // takes one high half where those are slow.
+        const PrimeField::Factor by_pivot = field.factor(pivot);
         const std::uint64_t* pivot_entries = &a[k * order];
         for (std::size_t i = k + 1; i < order; ++i) {
             std::uint64_t* row = &a[i * order];
@@ -28,9 +31,9 @@ std::uint64_t determinant_modulo(const PrimeField& prime_field, std::uint64_t* a
             if (below == 0)
                 continue;
             scale = field.multiply(scale, pivot);
-            const std::uint64_t minus_below = field.negate(below);
+            const PrimeField::Factor by_minus_below = field.factor(field.negate(below));
             for (std::size_t j = k + 1; j < order; ++j)
-                row[j] = field.multiply_add(pivot, row[j], minus_below, pivot_entries[j]);
+                row[j] = field.multiply_add(by_pivot, row[j], by_minus_below, pivot_entries[j]);
         }
     }
     if (odd_exchanges)

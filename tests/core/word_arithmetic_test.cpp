@@ -133,10 +133,53 @@ TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {
                 EXPECT_EQ(field.to_word(field.multiply_add(fa, fb, fb, fa)),
                           modulo(2 * big(a) * big(b), p))
                     << a << " * " << b << " twice mod " << p;
+                EXPECT_EQ(
+                    field.to_word(field.multiply_add(field.factor(fa), fb, field.factor(fb), fa)),
+                    modulo(2 * big(a) * big(b), p))
+                    << a << " * " << b << " twice by factors mod " << p;
                 EXPECT_EQ(field.to_word(field.subtract(fa, fb)), modulo(big(a) - big(b), p));
                 EXPECT_EQ(field.to_word(field.add(fa, fb)), modulo(big(a) + big(b), p));
             }
         }
+    }
+}
+
+// x = (r - c d) / a mod p from GMP, the factor that makes a x + c d = r.
+std::uint64_t factor_for(std::uint64_t r, std::uint64_t a, std::uint64_t c, std::uint64_t d,
+                         std::uint64_t p) {
+    mpz_class inverse;
+    mpz_invert(inverse.get_mpz_t(), big(a).get_mpz_t(), big(p).get_mpz_t());
+    return modulo((big(r) - big(c) * big(d)) * inverse, p);
+}
+
+TEST(PrimeField, ProductsWhoseRemaindersLieAtEitherEnd) {
+    // A remainder next to 0 or to p is where a reduction's last correction each way shows,
+    // by Montgomery's form and by factors alike.
+    for (std::uint64_t p : primes) {
+        if (p < 5)
+            continue;
+        const PrimeField field(p);
+        std::mt19937_64 random(p);
+        for (std::uint64_t r : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, p - 1, p - 2})
+            for (int i = 0; i < 300; ++i) {
+                const std::uint64_t a = 1 + random() % (p - 1), d = random() % p;
+                const std::uint64_t c = i % 2 ? p - 1 : random() % p;
+                const std::uint64_t x = factor_for(r, a, c, d, p);
+                const std::uint64_t fa = field.from_word(a), fx = field.from_word(x);
+                const std::uint64_t fc = field.from_word(c), fd = field.from_word(d);
+                EXPECT_EQ(field.to_word(field.multiply_add(fa, fx, fc, fd)), r)
+                    << a << " * " << x << " + " << c << " * " << d << " mod " << p;
+                // Reduced, as the next products and comparisons with 0 need it, not only
+                // congruent.
+                const std::uint64_t by_factors =
+                    field.multiply_add(field.factor(fa), fx, field.factor(fc), fd);
+                EXPECT_LT(by_factors, p);
+                EXPECT_EQ(field.to_word(by_factors), r)
+                    << "by factors " << a << " * " << x << " + " << c << " * " << d << " mod " << p;
+                const std::uint64_t alone = factor_for(r, a, 0, 0, p);
+                EXPECT_EQ(field.to_word(field.multiply(fa, field.from_word(alone))), r)
+                    << a << " * " << alone << " mod " << p;
+            }
     }
 }
 
