@@ -71,8 +71,9 @@ class PrimeField {
 #else
         const std::uint64_t w = to_word(a);
         // w 2^64 = w (q p + r) for 2^64 = q p + r, and w r = floor(w r / p) p + (w r mod p),
-        // whose quotient below p is (w r - (w r mod p)) / p, exact modulo 2^64.
-        return {w, w * quotient_of_power_ + (w * one_ - from_word(w)) * inverse_of_prime_};
+        // whose quotient below p is (w r - (w r mod p)) / p, exact modulo 2^64; w r mod p is
+        // the value in form itself.
+        return {w, w * quotient_of_power_ + (w * one_ - a) * inverse_of_prime_};
 #endif
     }
     // (f a + g b) mod p for values a and b in form, by factors in form: in form.
