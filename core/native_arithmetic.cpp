@@ -47,9 +47,19 @@ std::uint64_t odd_gcd(std::uint64_t a, std::uint64_t b) {
     return a;
 }
 
+// Both members in 64 bits, the usual case: no wide shift or count of zeros at all.
+std::uint64_t gcd_of_words(std::uint64_t a, std::uint64_t b) {
+    if (a == 0 || b == 0)
+        return a | b;
+    const int shift = std::countr_zero(a | b);
+    return odd_gcd(a >> std::countr_zero(a), b >> std::countr_zero(b)) << shift;
+}
+
 // Wide steps only while a member needs them; a member far larger than the other is brought
 // down by one division first.
 UnsignedWide gcd(UnsignedWide a, UnsignedWide b) {
+    if (fits_in_64_bits(a | b))
+        return gcd_of_words(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
     if (a == 0)
         return b;
     if (b == 0)

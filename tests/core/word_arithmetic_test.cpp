@@ -342,6 +342,23 @@ TEST(ChineseRemainder, RebuildsTheSameOnEitherSideOfWhereTheTreeTakesOver) {
     }
 }
 
+// native::reduced(n, d) against GMP's gcd of the same members.
+void expect_reduced_as_gmp(native::Wide n, native::Wide d) {
+    mpz_class zn, zd;
+    native::assign(zn, n);
+    native::assign(zd, d);
+    const auto r = native::reduced(n, d);
+    ASSERT_TRUE(r.has_value());
+    const mpz_class g = gcd(zn, zd);
+    mpz_class rn, rd;
+    native::assign(rn, r->numerator);
+    native::assign(rd, r->denominator);
+    if (g != 0) {
+        EXPECT_EQ(rn, zn / g) << zn.get_str() << "/" << zd.get_str();
+        EXPECT_EQ(rd, zd / g) << zn.get_str() << "/" << zd.get_str();
+    }
+}
+
 TEST(NativeArithmetic, AssignsAndReducesAsGmpDoes) {
     const native::Wide xs[] = {0,
                                1,
@@ -354,21 +371,40 @@ TEST(NativeArithmetic, AssignsAndReducesAsGmpDoes) {
                                -(static_cast<native::Wide>(3) << 50)};
     for (native::Wide n : xs)
         for (native::Wide d : xs) {
-            mpz_class zn, zd;
+            mpz_class zn;
             native::assign(zn, n);
-            native::assign(zd, d);
             EXPECT_EQ(zn, mpz_class(std::to_string(static_cast<long long>(n))));
-            const auto r = native::reduced(n, d);
-            ASSERT_TRUE(r.has_value());
-            const mpz_class g = gcd(zn, zd);
-            mpz_class rn, rd;
-            native::assign(rn, r->numerator);
-            native::assign(rd, r->denominator);
-            if (g != 0) {
-                EXPECT_EQ(rn, zn / g) << zn.get_str() << "/" << zd.get_str();
-                EXPECT_EQ(rd, zd / g) << zn.get_str() << "/" << zd.get_str();
-            }
+            expect_reduced_as_gmp(n, d);
         }
+}
+
+// The gcd takes words alone when both magnitudes fit in 64 bits, and wide steps otherwise:
+// members on either side of that line, with common factors of two and odd ones, and equal.
+TEST(NativeArithmetic, ReducesAsGmpDoesAtTheWordsLimits) {
+    const native::Wide one = 1;
+    std::vector<native::Wide> xs = {0,
+                                    1,
+                                    -1,
+                                    one << 62,
+                                    -(one << 62),
+                                    INT64_MAX,
+                                    -INT64_MAX,
+                                    3 * (one << 40),
+                                    -(9 * (one << 30)),
+                                    (one << 31) - 1};
+#if FRACMAT_INT128
+    const native::Wide wide[] = {one << 63,
+                                 -(one << 63),
+                                 static_cast<native::Wide>(UINT64_MAX),
+                                 3 * (one << 64),
+                                 -((one << 64) + 1) * 1024,
+                                 (one << 100) * 9,
+                                 static_cast<native::Wide>(INT64_MAX) * INT64_MAX};
+    xs.insert(xs.end(), std::begin(wide), std::end(wide));
+#endif
+    for (native::Wide n : xs)
+        for (native::Wide d : xs)
+            expect_reduced_as_gmp(n, d);
 }
 
 } // namespace
