@@ -169,3 +169,26 @@ std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMa
         return native::WideFraction{numerator, 1};
     return native::reduced(numerator, *denominator);
 }
+
+namespace {
+
+// a d and b c as fractions, kept for the thread so that their limbs are reused.
+struct ProductsOfTwo {
+    mpz_class ad_numerator, ad_denominator, bc_numerator, bc_denominator;
+};
+thread_local ProductsOfTwo products_of_two;
+
+} // namespace
+
+void determinant_of_two_in_numbers(const FractionMatrix& m, mpz_class& numerator,
+                                   mpz_class& denominator) {
+    const Fraction &a = m.at(1, 1), &b = m.at(1, 2), &c = m.at(2, 1), &d = m.at(2, 2);
+    ProductsOfTwo& p = products_of_two;
+    mpz_mul(p.ad_numerator.get_mpz_t(), a.numerator.get_mpz_t(), d.numerator.get_mpz_t());
+    mpz_mul(p.ad_denominator.get_mpz_t(), a.denominator.get_mpz_t(), d.denominator.get_mpz_t());
+    mpz_mul(p.bc_numerator.get_mpz_t(), b.numerator.get_mpz_t(), c.numerator.get_mpz_t());
+    mpz_mul(p.bc_denominator.get_mpz_t(), b.denominator.get_mpz_t(), c.denominator.get_mpz_t());
+    mpz_mul(numerator.get_mpz_t(), p.ad_numerator.get_mpz_t(), p.bc_denominator.get_mpz_t());
+    mpz_submul(numerator.get_mpz_t(), p.bc_numerator.get_mpz_t(), p.ad_denominator.get_mpz_t());
+    mpz_mul(denominator.get_mpz_t(), p.ad_denominator.get_mpz_t(), p.bc_denominator.get_mpz_t());
+}

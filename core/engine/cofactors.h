@@ -34,3 +34,9 @@ mpz_class determinant_in_numbers(const ClearedMatrix& m);
 // The determinant of an order 2 matrix, rows and columns 1 and 2, when every product of the
 // formula fits; in lowest terms, the denominator positive only if the matrix's are.
 std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMatrix& m);
+
+// The same on GMP numbers, whatever the members' lengths, without clearing: a d and b c each a
+// fraction of products of two, their difference over the product of their denominators, not
+// reduced. Into numbers the caller keeps, so that their limbs are reused from call to call.
+void determinant_of_two_in_numbers(const FractionMatrix& m, mpz_class& numerator,
+                                   mpz_class& denominator);

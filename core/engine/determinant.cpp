@@ -117,29 +117,8 @@ void by_bareiss(const ClearedMatrix& cleared, WordFraction& out) {
     over_multipliers(odd_exchanges ? mpz_class(-a.back()) : a.back(), cleared, out);
 }
 
-// The numbers an order 2 determinant of long members is formed in, kept for the thread so that
-// their limbs are reused from call to call.
-struct TwoByTwo {
-    mpz_class ad_numerator, ad_denominator, bc_numerator, bc_denominator;
-    mpz_class numerator, denominator;
-};
-thread_local TwoByTwo two_by_two;
-
-// a d - b c of an order 2 matrix whose formula leaves the words: a d and b c each a fraction of
-// products of two, and their difference over the product of their denominators, on GMP numbers
-// kept for the thread instead of rows cleared into numbers of their own.
-void determinant_of_two_in_numbers(const FractionMatrix& m, WordFraction& out) {
-    const Fraction &a = m.at(1, 1), &b = m.at(1, 2), &c = m.at(2, 1), &d = m.at(2, 2);
-    TwoByTwo& t = two_by_two;
-    mpz_mul(t.ad_numerator.get_mpz_t(), a.numerator.get_mpz_t(), d.numerator.get_mpz_t());
-    mpz_mul(t.ad_denominator.get_mpz_t(), a.denominator.get_mpz_t(), d.denominator.get_mpz_t());
-    mpz_mul(t.bc_numerator.get_mpz_t(), b.numerator.get_mpz_t(), c.numerator.get_mpz_t());
-    mpz_mul(t.bc_denominator.get_mpz_t(), b.denominator.get_mpz_t(), c.denominator.get_mpz_t());
-    mpz_mul(t.numerator.get_mpz_t(), t.ad_numerator.get_mpz_t(), t.bc_denominator.get_mpz_t());
-    mpz_submul(t.numerator.get_mpz_t(), t.bc_numerator.get_mpz_t(), t.ad_denominator.get_mpz_t());
-    mpz_mul(t.denominator.get_mpz_t(), t.ad_denominator.get_mpz_t(), t.bc_denominator.get_mpz_t());
-    assign_lowest_terms(out, t.numerator, t.denominator);
-}
+// Kept for the thread, so that a long determinant's limbs are reused from call to call.
+thread_local mpz_class kept_numerator, kept_denominator;
 
 } // namespace
 
@@ -160,7 +139,8 @@ void determinant_by_formula(const FractionMatrix& matrix, std::size_t order,
             assign_reduced(determinant, *d);
             return;
         }
-        determinant_of_two_in_numbers(matrix, determinant);
+        determinant_of_two_in_numbers(matrix, kept_numerator, kept_denominator);
+        assign_lowest_terms(determinant, kept_numerator, kept_denominator);
         return;
     }
     const ClearedMatrix& c = cleared_rows(matrix, order);

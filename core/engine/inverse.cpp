@@ -176,6 +176,35 @@ InWords by_formula_in_words(const FractionMatrix& m, std::size_t order, WordMatr
     return InWords::written;
 }
 
+// The numbers of an order 2 inverse beyond the words, kept for the thread so that their limbs are
+// reused from call to call.
+struct TwoByTwo {
+    mpz_class determinant_numerator, determinant_denominator, numerator, denominator;
+};
+thread_local TwoByTwo two_by_two;
+
+// The inverse at order 2 on GMP numbers, without clearing: each entry of [[d, -b], [-c, a]]
+// divided by the determinant N / D is x D / (y N) for the entry x / y.
+bool two_by_two_in_numbers(const FractionMatrix& m, WordMatrix& inverse) {
+    TwoByTwo& t = two_by_two;
+    determinant_of_two_in_numbers(m, t.determinant_numerator, t.determinant_denominator);
+    if (t.determinant_numerator == 0)
+        return false;
+    inverse.reshape(2, 2);
+    for (std::size_t r = 1; r <= 2; ++r)
+        for (std::size_t c = 1; c <= 2; ++c) {
+            const Fraction& entry = m.at(3 - c, 3 - r);
+            mpz_mul(t.numerator.get_mpz_t(), entry.numerator.get_mpz_t(),
+                    t.determinant_denominator.get_mpz_t());
+            if (r != c)
+                mpz_neg(t.numerator.get_mpz_t(), t.numerator.get_mpz_t());
+            mpz_mul(t.denominator.get_mpz_t(), entry.denominator.get_mpz_t(),
+                    t.determinant_numerator.get_mpz_t());
+            assign_lowest_terms(inverse.at(r, c), t.numerator, t.denominator);
+        }
+    return true;
+}
+
 // The inverse of one entry of any length, its members exchanged, without clearing it first.
 bool reciprocal(const Fraction& x, WordMatrix& inverse) {
     if (x.is_zero())
@@ -194,6 +223,8 @@ bool inverse_by_formula(const FractionMatrix& matrix, std::size_t order, WordMat
             return in_words == InWords::written;
     if (order == 1)
         return reciprocal(matrix.at(1, 1), inverse);
+    if (order == 2)
+        return two_by_two_in_numbers(matrix, inverse);
     return by_formula(cleared_rows(matrix, order), inverse);
 }
 
