@@ -10,9 +10,19 @@ bool is_unit(const mpq_class& x) {
     return x.get_den() == 1 && abs(x.get_num()) == 1;
 }
 
+// GMP's size in base 10 may be one too many (it counts 8 and 9 as two digits, like 10 to 15),
+// which would make the fewest-digits rule keep -18 over -9.
+std::size_t decimal_digits(const mpz_class& x) {
+    const std::size_t estimate = mpz_sizeinbase(x.get_mpz_t(), 10);
+    if (estimate == 1)
+        return 1;
+    mpz_class smallest;
+    mpz_ui_pow_ui(smallest.get_mpz_t(), 10, estimate - 1);
+    return mpz_cmpabs(x.get_mpz_t(), smallest.get_mpz_t()) < 0 ? estimate - 1 : estimate;
+}
+
 std::size_t digits(const mpq_class& x) {
-    return mpz_sizeinbase(x.get_num().get_mpz_t(), 10) +
-           mpz_sizeinbase(x.get_den().get_mpz_t(), 10);
+    return decimal_digits(x.get_num()) + decimal_digits(x.get_den());
 }
 
 bool is_zero_row(const RationalRow& row, std::size_t columns) {
