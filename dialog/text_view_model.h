@@ -27,7 +27,7 @@ struct TextPosition {
     auto operator<=>(const TextPosition&) const = default;
 };
 
-// The part of the text in sight, in the text's pixels: scrolled by `left` and `top`.
+// The rectangle of the text in sight, in the text's pixels: scrolled by `left` and `top`.
 struct TextSight {
     double left = 0;
     double top = 0;

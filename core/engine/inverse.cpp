@@ -25,12 +25,12 @@ const ClearedMatrix& cleared_rows(const FractionMatrix& matrix, std::size_t orde
 enum class InWords { written, singular, overflowed };
 
 // The inverse from d times C^-1 (row-major, `width` apart) and d. An entry is x m / d for its
-// column's multiplier m; m's common part with d is taken out once a column, and what is left of
+// column's multiplier m; m's common factor with d is taken out once a column, and what is left of
 // m is prime to what is left of d, so each entry's gcd is only x's against the smaller rest of
 // d, before the multiplication that would lengthen x. That gcd is long only where the column
-// shares a prime with the rest of d: one gcd a column finds that part, usually 1 or a word. It
-// is taken only where it pays: for a d of one limb, or two entries a column, each entry's
-// own gcd costs no more than the product that finds the part.
+// shares a prime with the rest of d: one gcd a column finds that shared divisor, usually 1 or a
+// word. It is taken only where it pays: for a d of one limb, or two entries a column, each
+// entry's own gcd costs no more than the product that finds the shared divisor.
 void from_multiple(const std::vector<mpz_class>& multiple, std::size_t width, const mpz_class& d,
                    const ClearedMatrix& cleared, WordMatrix& inverse) {
     const std::size_t order = cleared.rows;

@@ -1,6 +1,6 @@
-// The part of a denominator that can share a factor with any of many numerators, found with one
-// gcd for all of them: the inverse's n^2 entries over one determinant are mostly prime to it,
-// and a long gcd an entry is what their lowest terms would otherwise cost.
+// The divisor of a denominator that holds every factor it shares with any of many numerators,
+// found with one gcd for all of them: the inverse's n^2 entries over one determinant are mostly
+// prime to it, and a long gcd an entry is what their lowest terms would otherwise cost.
 #pragma once
 
 #include <gmpxx.h>

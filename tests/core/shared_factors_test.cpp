@@ -18,7 +18,7 @@ struct Case {
     std::vector<mpz_class> values;
 };
 
-// Each value's gcd with d divides the shared part, which divides d.
+// Each value's gcd with d divides the shared divisor, which divides d.
 TEST(SharedPart, HoldsEveryValuesWholeGcdWithD) {
     const Case cases[] = {
         {"d of one", 1, {6, 10}},

@@ -169,8 +169,8 @@ TEST(EngineAgreement, WhereTheRowsMultipliersShareFactorsWithTheDeterminant) {
 // a prime p beyond two words: C^-1 = diag(1/p, 1/2, ..., 1/2) L for L the lower triangle of
 // ones, so the adjugate's first column holds p below its first entry while its first row holds
 // no p at all, and the rows' multiplier 6 shares its 2 with the determinant p 2^(n-1). An
-// entry's gcd taken against the part found from any other column, or a row, leaves it out of
-// lowest terms.
+// entry's gcd taken against the shared divisor found from any other column, or a row, leaves it
+// out of lowest terms.
 TEST(EngineAgreement, WhereAColumnsEntriesShareALongPrimeWithTheDeterminant) {
     const mpz_class long_prime("340282366920938463463374607431768211507");
     for (std::size_t order : {3u, 5u, 8u}) {
