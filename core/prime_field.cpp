@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <type_traits>
 
 namespace {
 
@@ -55,6 +56,9 @@ PrimeField::PrimeField(std::uint64_t prime) : prime_(prime) {
     quotient_of_power_ = (0 - one_) / prime; // 2^64 - one_ is a multiple of p
     r_squared_ = doubled(one_, 64, prime);
     limb_base_ = doubled(one_, GMP_NUMB_BITS, prime);
+    word_powers_[0] = r_squared_;
+    for (std::size_t i = 1; i < block_words; ++i)
+        word_powers_[i] = multiply(word_powers_[i - 1], r_squared_); // times 2^64
 }
 
 std::uint64_t PrimeField::power(std::uint64_t a, std::uint64_t exponent) const {
@@ -94,15 +98,73 @@ std::uint64_t PrimeField::dot(const std::uint64_t* x, const std::uint64_t* y, st
     return sum;
 }
 
+namespace {
+
+// The sum of up to four products of a word and a power below 2^62, as low and high words.
+struct ProductSum {
+    std::uint64_t low, high;
+};
+ProductSum sum_of_products(const std::uint64_t* words, const std::uint64_t* powers,
+                           std::size_t count) {
+#if FRACMAT_WIDE_PRODUCTS
+    __extension__ using Wide = unsigned __int128;
+    Wide sum = 0;
+    if (count == 4) {
+        // Four products at once, no loop to wait on.
+        sum = static_cast<Wide>(words[0]) * powers[0] + static_cast<Wide>(words[1]) * powers[1] +
+              static_cast<Wide>(words[2]) * powers[2] + static_cast<Wide>(words[3]) * powers[3];
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            sum += static_cast<Wide>(words[i]) * powers[i];
+    }
+    return {static_cast<std::uint64_t>(sum), static_cast<std::uint64_t>(sum >> 64)};
+#else
+    std::uint64_t low = 0, high = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t product = words[i] * powers[i];
+        low += product;
+        high += PrimeField::high_product(words[i], powers[i]) +
+                static_cast<std::uint64_t>(low < product);
+    }
+    return {low, high};
+#endif
+}
+
+} // namespace
+
+std::uint64_t PrimeField::from_block(const std::uint64_t* words, std::size_t count) const {
+    // Four products of a word and a power below p add up to less than 4 p 2^64 < 2^128: the
+    // sum's high word, below 4p, is reduced by two subtractions, and the whole by one
+    // Montgomery reduction, which takes off the powers' extra 2^64.
+    std::uint64_t sum = 0;
+    for (std::size_t start = 0; start < count; start += 4) {
+        auto [low, high] = sum_of_products(words + start, &word_powers_[start],
+                                           std::min<std::size_t>(count - start, 4));
+        high = high >= 2 * prime_ ? high - 2 * prime_ : high;
+        high = high >= prime_ ? high - prime_ : high;
+        sum = add(sum, reduce(low, high));
+    }
+    return sum;
+}
+
+std::uint64_t PrimeField::from_words(const std::uint64_t* words, std::size_t count) const {
+    if (count == 0)
+        return 0;
+    // The most significant block holds what whole blocks below leave over.
+    std::size_t start = (count - 1) / block_words * block_words;
+    std::uint64_t result = from_block(words + start, count - start);
+    while (start != 0) {
+        start -= block_words;
+        result = add(multiply(result, word_powers_.back()), from_block(words + start, block_words));
+    }
+    return result;
+}
+
 std::uint64_t PrimeField::from_integer(const mpz_class& x) const {
     const mpz_srcptr z = x.get_mpz_t();
     std::uint64_t result = 0;
-    if constexpr (GMP_NUMB_BITS == 64) {
-        // GMP's own remainder by a single limb is several times faster than a Montgomery step
-        // a limb.
-        if (mpz_size(z) != 0)
-            result = from_word(mpn_mod_1(mpz_limbs_read(z), static_cast<mp_size_t>(mpz_size(z)),
-                                         static_cast<mp_limb_t>(prime_)));
+    if constexpr (std::is_same_v<mp_limb_t, std::uint64_t>) {
+        result = from_words(mpz_limbs_read(z), mpz_size(z));
     } else {
         for (std::size_t i = mpz_size(z); i-- > 0;) {
             const std::uint64_t limb = mpz_getlimbn(z, static_cast<mp_size_t>(i));

@@ -9,6 +9,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -106,8 +107,12 @@ class PrimeField {
     std::uint64_t to_word(std::uint64_t a) const {
         return multiply(a, 1);
     }
-    // x mod p in form, read limb by limb from the most significant.
+    // x mod p in form.
     std::uint64_t from_integer(const mpz_class& x) const;
+    // The residue in form of the non-negative integer of `count` 64-bit words, the least
+    // significant first: a dot product of the words with the powers 2^(64 i) mod p, whose
+    // products are independent, not a chain of remainders a word as in a long division.
+    std::uint64_t from_words(const std::uint64_t* words, std::size_t count) const;
 
     static std::uint64_t high_product(std::uint64_t a, std::uint64_t b) {
 #if FRACMAT_WIDE_PRODUCTS
@@ -124,6 +129,12 @@ class PrimeField {
     }
 
   private:
+    // The words whose powers are kept: longer integers are taken a block of this many at a
+    // time from the most significant, each block's residue added to the shifted sum so far.
+    static constexpr std::size_t block_words = 32;
+    // The residue in form of the block of up to block_words words.
+    std::uint64_t from_block(const std::uint64_t* words, std::size_t count) const;
+
     // (high * 2^64 + low) / 2^64 mod p, for a value below p * 2^64 (Montgomery's reduction).
     std::uint64_t reduce(std::uint64_t low, std::uint64_t high) const {
         const std::uint64_t correction = high_product(low * inverse_of_prime_, prime_);
@@ -136,6 +147,10 @@ class PrimeField {
     std::uint64_t quotient_of_power_; // floor(2^64 / p)
     std::uint64_t r_squared_;         // 2^128 mod p
     std::uint64_t limb_base_;         // 2^(64 + limb bits) mod p: one limb's shift, in form
+    // 2^(64 i) 2^128 mod p: a word times its power, reduced once, is the word's share in form.
+    // The last, 2^(64 (block_words - 1)) 2^128, is also 2^(64 block_words) in form: a block's
+    // shift.
+    std::array<std::uint64_t, block_words> word_powers_;
 };
 
 // The field of the i-th prime below 2^62, counting down from the largest; found once and kept.

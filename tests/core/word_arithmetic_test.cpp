@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -219,6 +220,76 @@ TEST(PrimeField, TakesResiduesOfNegativeAndManyLimbIntegers) {
         for (const mpz_class& x : xs)
             EXPECT_EQ(field.to_word(field.from_integer(x)), modulo(x, p))
                 << x.get_str() << " mod " << p;
+    }
+}
+
+// An integer from its 64-bit words, the least significant first.
+mpz_class from_words(const std::vector<std::uint64_t>& words) {
+    mpz_class z;
+    mpz_import(z.get_mpz_t(), words.size(), -1, sizeof(std::uint64_t), 0, 0, words.data());
+    return z;
+}
+
+TEST(PrimeField, TakesResiduesWordByWordAtTheLimits) {
+    // Word counts about the groups of four products summed before a reduction and the blocks
+    // of 32 words whose powers are kept; words at the ends of their range, and of p's.
+    const std::size_t counts[] = {1, 2, 3, 4, 5, 7, 8, 15, 16, 17, 31, 32, 33, 40, 63, 64, 65, 70};
+    const std::uint64_t top = ~std::uint64_t{0};
+    const std::uint64_t near_the_top[] = {top, top - 1, std::uint64_t{1} << 63,
+                                          (std::uint64_t{1} << 63) - 1, std::uint64_t{1} << 62};
+    for (std::uint64_t p : primes) {
+        const PrimeField field(p);
+        std::mt19937_64 random(p);
+        const std::vector<std::function<std::uint64_t(std::size_t)>> patterns = {
+            [&](std::size_t) { return top; },
+            [&](std::size_t i) { return near_the_top[i % 5]; },
+            [&](std::size_t i) { return p - 1 + i % 3; }, // p - 1, p and p + 1
+            [&](std::size_t i) { return i == 0 ? 1 : 0; },
+            [&](std::size_t i) { return i % 2 ? 0 : top; },
+            [&](std::size_t) { return random(); },
+        };
+        for (std::size_t count : counts)
+            for (const auto& pattern : patterns) {
+                std::vector<std::uint64_t> words(count);
+                for (std::size_t i = 0; i < count; ++i)
+                    words[i] = pattern(i);
+                const mpz_class x = from_words(words);
+                const std::uint64_t by_words = field.from_words(words.data(), count);
+                EXPECT_LT(by_words, p); // reduced, not only congruent
+                EXPECT_EQ(field.to_word(by_words), modulo(x, p)) << x.get_str() << " mod " << p;
+                EXPECT_EQ(field.from_integer(x), by_words) << x.get_str() << " mod " << p;
+                EXPECT_EQ(field.to_word(field.from_integer(-x)), modulo(-x, p))
+                    << "-" << x.get_str() << " mod " << p;
+            }
+        // Multiples of p of every length, and one either side of them.
+        mpz_class multiple = big(p);
+        for (std::size_t i = 0; i < 40; ++i, multiple *= big(p) + i) {
+            EXPECT_EQ(field.from_integer(multiple), 0u) << multiple.get_str() << " mod " << p;
+            EXPECT_EQ(field.to_word(field.from_integer(multiple + 1)), 1u);
+            EXPECT_EQ(field.to_word(field.from_integer(multiple - 1)), p - 1);
+        }
+    }
+    EXPECT_EQ(PrimeField(3).from_words(nullptr, 0), 0u);
+}
+
+TEST(PrimeField, TakesResiduesOfTheLargestWordsModuloManyPrimes) {
+    // Words of 2^64 - 1 make each group's sum of products about the sum of its powers times
+    // 2^64, up to 4p 2^64 where the powers happen to be large: among many primes some are, and
+    // there each of the high word's corrections shows.
+    mpz_class candidate = (big(1) << 62) - 1;
+    for (int found = 0; found < 60; candidate -= 2) {
+        if (mpz_probab_prime_p(candidate.get_mpz_t(), 30) == 0)
+            continue;
+        ++found;
+        const std::uint64_t p = word(candidate);
+        const PrimeField field(p);
+        for (std::size_t count = 1; count <= 20; ++count) {
+            const std::vector<std::uint64_t> words(count, ~std::uint64_t{0});
+            const std::uint64_t residue = field.from_words(words.data(), count);
+            EXPECT_LT(residue, p);
+            EXPECT_EQ(field.to_word(residue), modulo(from_words(words), p))
+                << count << " words mod " << p;
+        }
     }
 }
 
