@@ -34,6 +34,11 @@ class ExactDivisor {
         return static_cast<std::int64_t>(shifted_low_word(a, b, c, d) * inverse_);
     }
 
+    // x / divisor, for an x that it divides.
+    std::int64_t quotient(std::int64_t x) const {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(x >> shift_) * inverse_);
+    }
+
   private:
     // The low word of (a b - c d) >> shift_, the difference taken in 128 bits.
     std::uint64_t shifted_low_word(std::int64_t a, std::int64_t b, std::int64_t c,

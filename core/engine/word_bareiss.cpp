@@ -43,9 +43,25 @@ std::size_t steps_in_words(const std::int64_t* a, std::size_t order) {
     return 2 * steps >= order ? steps : 0;
 }
 
+namespace {
+
+// The bits of every magnitude among the entries, as one word: below 2^30 when all are, so that
+// two products of them and their difference fit in 64 bits.
+std::uint64_t magnitude_bits(std::int64_t x) {
+    return static_cast<std::uint64_t>(x ^ (x >> 63)); // |x| - 1 for a negative x
+}
+constexpr std::uint64_t narrow_limit = std::uint64_t{1} << 30;
+
+} // namespace
+
 WordSteps bareiss_in_words(std::int64_t* a, std::size_t order, std::size_t steps) {
     WordSteps done;
     ExactDivisor previous(1);
+    // The first steps' minors are small: while every entry left is below 2^30 in magnitude,
+    // a step's products and their difference are formed in 64 bits, not 128.
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < order * order; ++i)
+        bits |= magnitude_bits(a[i]);
     for (std::size_t k = 0; k < steps; ++k) {
         if (take_pivot(a, order, k, order, k, done.odd_exchanges) == order) {
             done.singular = true;
@@ -53,11 +69,23 @@ WordSteps bareiss_in_words(std::int64_t* a, std::size_t order, std::size_t steps
         }
         const std::int64_t pivot = a[k * order + k];
         const std::int64_t* pivot_entries = &a[k * order];
+        const bool narrow = bits < narrow_limit;
+        bits = 0;
         for (std::size_t i = k + 1; i < order; ++i) {
             std::int64_t* row = &a[i * order];
             const std::int64_t below = row[k];
-            for (std::size_t j = k + 1; j < order; ++j)
-                row[j] = previous.quotient_of_difference(pivot, row[j], below, pivot_entries[j]);
+            if (narrow) {
+                for (std::size_t j = k + 1; j < order; ++j) {
+                    row[j] = previous.quotient(pivot * row[j] - below * pivot_entries[j]);
+                    bits |= magnitude_bits(row[j]);
+                }
+            } else {
+                for (std::size_t j = k + 1; j < order; ++j) {
+                    row[j] =
+                        previous.quotient_of_difference(pivot, row[j], below, pivot_entries[j]);
+                    bits |= magnitude_bits(row[j]);
+                }
+            }
         }
         previous = ExactDivisor(pivot);
         done.last_pivot = pivot;

@@ -107,6 +107,23 @@ TEST(WordBareiss, StepsAsFarAsTheMinorsFitThenTheBlockByPrimes) {
     }
 }
 
+TEST(WordBareiss, TakesStepsInNarrowProductsOnlyBelow2To30) {
+    // A pivot of 2^20 (a divisor's shift for the next step), then a block whose minors of
+    // order 2 are 2^20 t: just below 2^30 for t = 1000, where 64-bit products suffice, and
+    // about 2^31.5 for t = 2896, where the next step's products sum to 2^64: only 128 bits
+    // hold them, though the determinant, 2^21 t^2 plus a little, fits in a word.
+    for (const std::int64_t t : {1000, 1023, 1025, 2896, 4000}) {
+        const FractionMatrix m = matrix_of(3, [t](std::size_t r, std::size_t c) {
+            const std::int64_t entries[3][3] = {{1 << 20, 1, -1}, {1, t, -t}, {-1, t, t}};
+            return integer(entries[r - 1][c - 1]);
+        });
+        EXPECT_EQ(steps_taken(m, 3), 2u) << t;
+        EXPECT_EQ(determinant_text(determinant_by_primes, m, 3),
+                  determinant_text(determinant_by_bareiss, m, 3))
+            << t;
+    }
+}
+
 TEST(WordBareiss, FinishesInWordsOverAMultiplierBeyondAWord) {
     // Each row over a prime near 2^40: the cleared entries are digits, the multipliers'
     // product is far beyond a word, and the determinant comes whole from the steps.
