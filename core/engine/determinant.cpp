@@ -47,8 +47,10 @@ mpz_class determinant_modulo_primes(const ClearedMatrix& cleared, const std::int
             for (std::size_t c = 0; c < block; ++c)
                 a[r * block + c] =
                     field.from_signed_word(words[(head.steps + r) * order + head.steps + c]);
-        const std::uint64_t d = field.multiply(determinant_modulo(field, a.data(), block),
-                                               field.inverse(field.power(pivot, block - 1)));
+        // The elimination's own division at its end takes the pivot's power too: one inverse
+        // a prime, not two.
+        const std::uint64_t d =
+            determinant_modulo(field, a.data(), block, field.power(pivot, block - 1));
         determinant.add(field, &d);
     }
     mpz_class d = std::move(determinant.take_values()[0]);
