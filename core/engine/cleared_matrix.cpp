@@ -100,28 +100,30 @@ bool is_one(const mpz_class& x) {
     return mpz_sgn(z) > 0 && mpz_size(z) == 1 && mpz_getlimbn(z, 0) == 1;
 }
 
-bool is_integer_matrix(const FractionMatrix& matrix, std::size_t rows, std::size_t columns) {
-    for (std::size_t r = 1; r <= rows; ++r)
-        for (std::size_t c = 1; c <= columns; ++c)
-            if (!is_one(matrix.at(r, c).denominator))
-                return false;
-    return true;
-}
-
 // An integer matrix is its numerators, each line's multiplier 1: no multiple to form and no
-// shares to multiply by.
-void copy_numerators(const FractionMatrix& matrix, ClearedMatrix& cleared) {
+// shares to multiply by. Each fraction is read once, its denominator checked as its numerator
+// is copied; false at the first denominator other than 1, the entries then partly written,
+// some perhaps as numbers.
+bool copy_numerators_of_integers(const FractionMatrix& matrix, ClearedMatrix& cleared) {
+    bool all_words = true;
     for (std::size_t r = 0; r < cleared.rows; ++r)
         for (std::size_t c = 0; c < cleared.columns; ++c) {
-            const mpz_class& numerator = matrix.at(r + 1, c + 1).numerator;
+            const Fraction& x = matrix.at(r + 1, c + 1);
+            if (!is_one(x.denominator))
+                return false;
             Integer& target = cleared.entries[r * cleared.columns + c];
-            if (const auto word = native::small_value(numerator))
+            if (const auto word = native::small_value(x.numerator)) {
                 target.word = *word;
-            else
-                target.set(numerator);
+                target.number.reset();
+            } else {
+                target.set(x.numerator);
+                all_words = false;
+            }
         }
     for (Integer& multiplier : cleared.multipliers)
         multiplier.word = 1;
+    cleared.all_words = all_words;
+    return true;
 }
 
 // log2 of the Euclidean length of a row or column; 0 for a line of zeros, which no bound
@@ -152,6 +154,28 @@ double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
         if (!entry(i).is_word() || entry(i).word != 0)
             squares += std::exp2(2 * (entry(i).log2_magnitude() - largest));
     return largest + std::log2(squares) / 2;
+}
+
+// log2 of the product of the rows' squared lengths, each counted as at least 1, for a matrix of
+// words: one logarithm for the matrix, not one a row. Squares of words add up in a double
+// without overflow; the product keeps below 2^512 by taking its exponent out.
+double squared_lengths_log2_in_words(const ClearedMatrix& m) {
+    double product = 1;
+    int exponent = 0;
+    for (std::size_t r = 0; r < m.rows; ++r) {
+        double squares = 0;
+        for (std::size_t c = 0; c < m.columns; ++c) {
+            const auto x = static_cast<double>(m.at(r, c).word);
+            squares += x * x;
+        }
+        product *= std::max(squares, 1.0);
+        if (product > 0x1p512) {
+            int taken = 0;
+            product = std::frexp(product, &taken);
+            exponent += taken;
+        }
+    }
+    return std::log2(product) + exponent;
 }
 
 // The bits of every integer x with log2 |x| at most a sum of logarithms t, from the sum s as
@@ -187,28 +211,26 @@ void clear_denominators(const FractionMatrix& matrix, std::size_t rows, std::siz
     cleared.entries.resize(rows * columns);
     cleared.multipliers.resize(along == Clear::rows ? rows : columns);
     // Every entry and multiplier is written below as a word, or set to a number of its own.
-    for (Integer& x : cleared.entries)
-        x.number.reset();
     for (Integer& x : cleared.multipliers)
         x.number.reset();
+    if (copy_numerators_of_integers(matrix, cleared))
+        return;
+    for (Integer& x : cleared.entries)
+        x.number.reset();
     cleared.all_words = true;
-    if (is_integer_matrix(matrix, rows, columns)) {
-        copy_numerators(matrix, cleared);
-    } else {
-        const std::size_t length = along == Clear::rows ? columns : rows;
-        // Filled up to the line's length before each use.
-        Line line;
-        Targets targets;
-        for (std::size_t l = 0; l < cleared.multipliers.size(); ++l) {
-            for (std::size_t i = 0; i < length; ++i) {
-                const std::size_t r = along == Clear::rows ? l : i;
-                const std::size_t c = along == Clear::rows ? i : l;
-                line[i] = &matrix.at(r + 1, c + 1);
-                targets[i] = &cleared.entries[r * columns + c];
-            }
-            if (!clear_in_words(line, targets, length, cleared.multipliers[l]))
-                clear_in_numbers(line, targets, length, cleared.multipliers[l]);
+    const std::size_t length = along == Clear::rows ? columns : rows;
+    // Filled up to the line's length before each use.
+    Line line;
+    Targets targets;
+    for (std::size_t l = 0; l < cleared.multipliers.size(); ++l) {
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::size_t r = along == Clear::rows ? l : i;
+            const std::size_t c = along == Clear::rows ? i : l;
+            line[i] = &matrix.at(r + 1, c + 1);
+            targets[i] = &cleared.entries[r * columns + c];
         }
+        if (!clear_in_words(line, targets, length, cleared.multipliers[l]))
+            clear_in_numbers(line, targets, length, cleared.multipliers[l]);
     }
     for (const Integer& x : cleared.entries)
         cleared.all_words = cleared.all_words && x.is_word();
@@ -219,6 +241,8 @@ void clear_denominators(const FractionMatrix& matrix, std::size_t rows, std::siz
 std::size_t determinant_bits(const ClearedMatrix& m) {
     // The product of the rows' lengths, each counted as at least 1, so that it also bounds
     // every minor with a row left out.
+    if (m.all_words)
+        return bits_above(squared_lengths_log2_in_words(m) / 2);
     double bits = 0;
     for (std::size_t r = 0; r < m.rows; ++r)
         bits += std::max(length_log2(m, r, Clear::rows), 0.0);
