@@ -147,19 +147,6 @@ std::uint64_t PrimeField::from_block(const std::uint64_t* words, std::size_t cou
     return sum;
 }
 
-std::uint64_t PrimeField::from_words(const std::uint64_t* words, std::size_t count) const {
-    if (count == 0)
-        return 0;
-    // The most significant block holds what whole blocks below leave over.
-    std::size_t start = (count - 1) / block_words * block_words;
-    std::uint64_t result = from_block(words + start, count - start);
-    while (start != 0) {
-        start -= block_words;
-        result = add(multiply(result, word_powers_.back()), from_block(words + start, block_words));
-    }
-    return result;
-}
-
 std::uint64_t PrimeField::from_integer(const mpz_class& x) const {
     const mpz_srcptr z = x.get_mpz_t();
     std::uint64_t result = 0;

@@ -107,12 +107,25 @@ class PrimeField {
     std::uint64_t to_word(std::uint64_t a) const {
         return multiply(a, 1);
     }
-    // x mod p in form.
-    std::uint64_t from_integer(const mpz_class& x) const;
     // The residue in form of the non-negative integer of `count` 64-bit words, the least
     // significant first: a dot product of the words with the powers 2^(64 i) mod p, whose
     // products are independent, not a chain of remainders a word as in a long division.
-    std::uint64_t from_words(const std::uint64_t* words, std::size_t count) const;
+    // Inline: the residues of a matrix's long entries take it for each one.
+    std::uint64_t from_words(const std::uint64_t* words, std::size_t count) const {
+        if (count <= block_words)
+            return from_block(words, count);
+        // The most significant block holds what whole blocks below leave over.
+        std::size_t start = (count - 1) / block_words * block_words;
+        std::uint64_t result = from_block(words + start, count - start);
+        while (start != 0) {
+            start -= block_words;
+            result =
+                add(multiply(result, word_powers_.back()), from_block(words + start, block_words));
+        }
+        return result;
+    }
+    // x mod p in form.
+    std::uint64_t from_integer(const mpz_class& x) const;
 
     static std::uint64_t high_product(std::uint64_t a, std::uint64_t b) {
 #if FRACMAT_WIDE_PRODUCTS

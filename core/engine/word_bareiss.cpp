@@ -54,7 +54,11 @@ constexpr std::uint64_t narrow_limit = std::uint64_t{1} << 30;
 
 } // namespace
 
-WordSteps bareiss_in_words(std::int64_t* a, std::size_t order, std::size_t steps) {
+// On a boundary of its own: the steps' inner loops measured up to a tenth slower at some
+// offsets from it (the determinants of small integers, which spend half their time here), and
+// any change elsewhere in the program moves them.
+__attribute__((aligned(64))) WordSteps bareiss_in_words(std::int64_t* a, std::size_t order,
+                                                        std::size_t steps) {
     WordSteps done;
     ExactDivisor previous(1);
     // The first steps' minors are small: while every entry left is below 2^30 in magnitude,
