@@ -263,7 +263,7 @@ TEST(PrimeField, TakesResiduesWordByWordAtTheLimits) {
             }
         // Multiples of p of every length, and one either side of them.
         mpz_class multiple = big(p);
-        for (std::size_t i = 0; i < 40; ++i, multiple *= big(p) + i) {
+        for (std::uint64_t i = 0; i < 40; ++i, multiple *= big(p) + big(i)) {
             EXPECT_EQ(field.from_integer(multiple), 0u) << multiple.get_str() << " mod " << p;
             EXPECT_EQ(field.to_word(field.from_integer(multiple + 1)), 1u);
             EXPECT_EQ(field.to_word(field.from_integer(multiple - 1)), p - 1);
