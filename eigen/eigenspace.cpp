@@ -7,42 +7,16 @@
 
 #include "flint_bridge.h"
 #include "modular_null_space.h"
+#include "polynomial_grid.h"
 
 namespace eigen {
 namespace {
 
 // Elements of Q[λ]/f held as polynomials of degree below f's.
-class PolynomialGrid {
-  public:
-    PolynomialGrid(slong rows, slong columns) : rows_(rows), columns_(columns) {
-        cells_.resize(static_cast<std::size_t>(rows * columns));
-        for (auto& c : cells_)
-            fmpq_poly_init(c.p);
-    }
-    ~PolynomialGrid() {
-        for (auto& c : cells_)
-            fmpq_poly_clear(c.p);
-    }
-    PolynomialGrid(const PolynomialGrid&) = delete;
-    PolynomialGrid& operator=(const PolynomialGrid&) = delete;
-
-    fmpq_poly_struct* at(slong i, slong j) {
-        return cells_[static_cast<std::size_t>(i * columns_ + j)].p;
-    }
-    slong rows() const { return rows_; }
-    slong columns() const { return columns_; }
-
-  private:
-    struct Cell {
-        fmpq_poly_t p;
-    };
-    slong rows_;
-    slong columns_;
-    std::vector<Cell> cells_;
-};
+using RationalGrid = PolynomialGrid<fmpq_poly_struct, fmpq_poly_clear>;
 
 // v, cleared of denominators and of the content of all its coefficients together.
-std::vector<IntegerPolynomial> cleared(PolynomialGrid& v) {
+std::vector<IntegerPolynomial> cleared(RationalGrid& v) {
     fmpz_t common_denominator;
     fmpz_t content;
     fmpz_init_set_ui(common_denominator, 1);
@@ -84,7 +58,7 @@ std::vector<IntegerPolynomial> cleared(PolynomialGrid& v) {
 // multiplicity 1, λE-A has rank n-1 and some column of its adjugate is a non-zero eigenvector.
 // The column j is the sum of λ^(n-1-k) b_k with b_0 = e_j and b_k = A b_(k-1) + c_(n-k) e_j,
 // c the coefficients of |λE-A|: n products of A with a vector, no division in Q(λ).
-bool adjugate_column(PolynomialGrid& v, const fmpq_mat_t a, const fmpq_poly_t characteristic,
+bool adjugate_column(RationalGrid& v, const fmpq_mat_t a, const fmpq_poly_t characteristic,
                      const fmpq_poly_t f, slong j) {
     const slong n = fmpq_mat_nrows(a);
     fmpq_mat_t b;
@@ -128,7 +102,7 @@ bool adjugate_column(PolynomialGrid& v, const fmpq_mat_t a, const fmpq_poly_t ch
 std::optional<std::vector<IntegerPolynomial>>
 adjugate_vector(const fmpq_mat_t a, const fmpq_poly_t characteristic, const fmpq_poly_t f) {
     const slong n = fmpq_mat_nrows(a);
-    PolynomialGrid v(n, 1);
+    RationalGrid v(n, 1, [](fmpq_poly_struct* c) { fmpq_poly_init(c); });
     for (slong j = 0; j < n; ++j) {
         if (adjugate_column(v, a, characteristic, f, j))
             return cleared(v);

@@ -7,6 +7,7 @@
 #include "modular_null_space.h"
 
 #include "flint_bridge.h"
+#include "polynomial_grid.h"
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
@@ -17,31 +18,7 @@ namespace eigen {
 namespace {
 
 // Elements of (Z/p)[λ]/(f mod p), held as polynomials of degree below f's.
-class ResidueGrid {
-  public:
-    ResidueGrid(slong rows, slong columns, ulong p) : columns_(columns) {
-        cells_.resize(static_cast<std::size_t>(rows * columns));
-        for (auto& c : cells_)
-            nmod_poly_init(c.p, p);
-    }
-    ~ResidueGrid() {
-        for (auto& c : cells_)
-            nmod_poly_clear(c.p);
-    }
-    ResidueGrid(const ResidueGrid&) = delete;
-    ResidueGrid& operator=(const ResidueGrid&) = delete;
-
-    nmod_poly_struct* at(slong i, slong j) {
-        return cells_[static_cast<std::size_t>(i * columns_ + j)].p;
-    }
-
-  private:
-    struct Cell {
-        nmod_poly_t p;
-    };
-    slong columns_;
-    std::vector<Cell> cells_;
-};
+using ResidueGrid = PolynomialGrid<nmod_poly_struct, nmod_poly_clear>;
 
 ulong residue(const fmpz_t numerator, const fmpz_t denominator, nmod_t mod) {
     return nmod_div(fmpz_fdiv_ui(numerator, mod.n), fmpz_fdiv_ui(denominator, mod.n), mod);
@@ -69,7 +46,7 @@ std::optional<Echelon> echelon_modulo(const fmpq_mat_t a, const fmpq_poly_t f, u
     for (slong k = 0; k <= d; ++k) {
         nmod_poly_set_coeff_ui(modulus, k, residue(f->coeffs + k, fmpq_poly_denref(f), mod));
     }
-    ResidueGrid m(n, n, p);
+    ResidueGrid m(n, n, [p](nmod_poly_struct* c) { nmod_poly_init(c, p); });
     for (slong i = 0; i < n; ++i) {
         for (slong j = 0; j < n; ++j) {
             const fmpq* q = fmpq_mat_entry(a, i, j);
