@@ -8,6 +8,7 @@
 #include "lowest_terms.h"
 #include "method_choice.h"
 #include "modular_elimination.h"
+#include "over_multipliers.h"
 #include "word_bareiss.h"
 
 #include <array>
@@ -16,12 +17,6 @@ namespace {
 
 const ClearedMatrix& cleared_rows(const FractionMatrix& matrix, std::size_t order) {
     return clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
-}
-
-// The determinant of the cleared matrix over its multipliers' product.
-void over_multipliers(const mpz_class& determinant, const ClearedMatrix& cleared,
-                      WordFraction& out) {
-    assign_lowest_terms(out, determinant, product_of(cleared.multipliers).value());
 }
 
 // The determinant modulo primes of the trailing block left by steps in words (all of the
@@ -104,17 +99,31 @@ bool by_formula_in_words(const ClearedMatrix& cleared, WordFraction& out) {
     return true;
 }
 
+// The matrix Bareiss works on, kept for the thread and only ever grown, so that its numbers'
+// limbs are reused from call to call instead of allocated for every step.
+thread_local std::vector<mpz_class> kept_elimination;
+
 void by_bareiss(const ClearedMatrix& cleared, WordFraction& out) {
-    const std::size_t order = cleared.rows;
-    std::vector<mpz_class> a(order * order);
-    for (std::size_t i = 0; i < a.size(); ++i)
-        a[i] = cleared.entries[i].value();
+    const std::size_t order = cleared.rows, size = order * order;
+    std::vector<mpz_class>& a = kept_elimination;
+    if (a.size() < size)
+        a.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const Integer& x = cleared.entries[i];
+        if (x.is_word())
+            native::assign(a[i], x.word);
+        else
+            a[i] = *x.number;
+    }
     bool odd_exchanges = false;
     if (!bareiss(a, order, order, Clearing::lower_rows, odd_exchanges)) {
         out = WordFraction{};
         return;
     }
-    over_multipliers(odd_exchanges ? mpz_class(-a.back()) : a.back(), cleared, out);
+    mpz_class& d = a[size - 1];
+    if (odd_exchanges)
+        mpz_neg(d.get_mpz_t(), d.get_mpz_t());
+    assign_over_multipliers(out, d, cleared.multipliers);
 }
 
 // Kept for the thread, so that a long determinant's limbs are reused from call to call.
@@ -144,8 +153,10 @@ void determinant_by_formula(const FractionMatrix& matrix, std::size_t order,
         return;
     }
     const ClearedMatrix& c = cleared_rows(matrix, order);
-    if (!by_formula_in_words(c, determinant))
-        over_multipliers(determinant_in_numbers(c), c, determinant);
+    if (!by_formula_in_words(c, determinant)) {
+        mpz_class d = determinant_in_numbers(c);
+        assign_over_multipliers(determinant, d, c.multipliers);
+    }
 }
 
 void determinant_by_primes(const FractionMatrix& matrix, std::size_t order,
