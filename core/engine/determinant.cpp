@@ -154,8 +154,8 @@ void determinant_by_formula(const FractionMatrix& matrix, std::size_t order,
     }
     const ClearedMatrix& c = cleared_rows(matrix, order);
     if (!by_formula_in_words(c, determinant)) {
-        mpz_class d = determinant_in_numbers(c);
-        assign_over_multipliers(determinant, d, c.multipliers);
+        determinant_in_numbers(c, kept_numerator);
+        assign_over_multipliers(determinant, kept_numerator, c.multipliers);
     }
 }
 

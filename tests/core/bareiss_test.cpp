@@ -1,9 +1,11 @@
-// Fraction-free elimination on GMP integers against Leibniz's sum over the permutations, and the
-// determinant's lowest terms over the rows' multipliers: zero pivots that need an exchange,
-// matrices singular at each step, negative entries, exact divisions by pivots of one limb and of
-// several, and storage kept from a larger call before a smaller one.
+// Fraction-free elimination on GMP integers, the closed formulas on GMP numbers, and the
+// determinant's lowest terms over the rows' multipliers, each against Leibniz's sum over the
+// permutations: zero pivots that need an exchange, matrices singular at each step, negative
+// entries, exact divisions by pivots of one limb and of several, and storage kept from a
+// larger call before a smaller one.
 #include "engine/bareiss.h"
 #include "engine/cleared_matrix.h"
+#include "engine/cofactors.h"
 #include "engine/over_multipliers.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,21 @@ Integer integer_of(const mpz_class& x) {
     return i;
 }
 
+ClearedMatrix cleared_of(const Rows& a) {
+    ClearedMatrix m;
+    m.rows = m.columns = a.size();
+    for (const auto& row : a)
+        for (const mpz_class& x : row) {
+            Integer& entry = m.entries.emplace_back();
+            entry = integer_of(x);
+            m.all_words = m.all_words && entry.is_word();
+        }
+    m.multipliers.resize(a.size());
+    for (Integer& multiplier : m.multipliers)
+        multiplier.word = 1;
+    return m;
+}
+
 // The determinant Bareiss leaves as its last pivot, and checks that Gauss-Jordan's right half
 // is d times the inverse: the matrix times it is d times the identity.
 void expect_bareiss_agrees(const Rows& rows) {
@@ -122,6 +139,36 @@ TEST(Bareiss, AgreesWithLeibnizThroughEveryCase) {
     for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
         SCOPED_TRACE(std::string("again: ") + c->name);
         expect_bareiss_agrees(c->rows);
+    }
+}
+
+TEST(Cofactors, DeterminantOnNumbersAgreesWithLeibnizAtEveryOrder) {
+    for (const Case& c : cases) {
+        if (c.rows.size() > largest_cofactor_order)
+            continue;
+        SCOPED_TRACE(c.name);
+        mpz_class d = 99; // whatever the kept number held before
+        determinant_in_numbers(cleared_of(c.rows), d);
+        EXPECT_EQ(d, leibniz(c.rows));
+    }
+}
+
+TEST(Cofactors, AdjugateOnNumbersTimesTheMatrixIsTheDeterminant) {
+    for (const Case& c : cases) {
+        const std::size_t n = c.rows.size();
+        if (n > largest_cofactor_order)
+            continue;
+        SCOPED_TRACE(c.name);
+        std::vector<mpz_class> adjugate;
+        const mpz_class d = adjugate_in_numbers(cleared_of(c.rows), adjugate);
+        EXPECT_EQ(d, leibniz(c.rows));
+        for (std::size_t r = 0; r < n; ++r)
+            for (std::size_t col = 0; col < n; ++col) {
+                mpz_class sum = 0;
+                for (std::size_t k = 0; k < n; ++k)
+                    sum += c.rows[r][k] * adjugate[k * n + col];
+                EXPECT_EQ(sum, r == col ? d : 0);
+            }
     }
 }
 
