@@ -1,5 +1,5 @@
-// The determinant: by formula at orders 1 to 4 (at 4 only in words), otherwise modulo primes, or by
-// Bareiss where a few long numbers make GMP's multiplications cheaper than the primes' residues.
+// The determinant: by formula at orders 1 to 4, otherwise modulo primes, or by Bareiss where a few
+// long numbers make GMP's multiplications cheaper than the primes' residues.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
@@ -171,14 +171,13 @@ void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
 }
 
 void exact_determinant(const FractionMatrix& matrix, std::size_t order, WordFraction& determinant) {
-    if (order < largest_cofactor_order) {
+    // The formulas cost less than elimination at every order they reach, on GMP numbers too:
+    // their products are formed in numbers kept for the thread, and need no bound.
+    if (order <= largest_cofactor_order) {
         determinant_by_formula(matrix, order, determinant);
         return;
     }
     const ClearedMatrix& cleared = cleared_rows(matrix, order);
-    // At the largest order the formula on GMP numbers costs more than elimination.
-    if (order == largest_cofactor_order && by_formula_in_words(cleared, determinant))
-        return;
     const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, 1))
         by_bareiss(cleared, determinant);
