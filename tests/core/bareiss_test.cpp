@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -106,7 +107,8 @@ void expect_bareiss_agrees(const Rows& rows) {
     for (const auto& row : rows)
         lower.insert(lower.end(), row.begin(), row.end());
     for (std::size_t r = 0; r < n; ++r) {
-        std::copy(rows[r].begin(), rows[r].end(), both.begin() + static_cast<long>(2 * n * r));
+        std::copy(rows[r].begin(), rows[r].end(),
+                  both.begin() + static_cast<std::ptrdiff_t>(2 * n * r));
         both[2 * n * r + n + r] = 1;
     }
     bool odd = false;
