@@ -44,6 +44,42 @@ struct NumberArithmetic {
     static mpz_class minus(const mpz_class& a, const mpz_class& b) { return a - b; }
 };
 
+// The entries as GMP numbers without copying a long one: those in words go through numbers
+// kept for the thread, whose limbs are reused from call to call.
+class EntryNumbers {
+  public:
+    explicit EntryNumbers(const ClearedMatrix& m) : order_(m.rows) {
+        thread_local std::array<mpz_class, largest_cofactor_order * largest_cofactor_order> words;
+        for (std::size_t i = 0; i < m.entries.size(); ++i) {
+            const Integer& x = m.entries[i];
+            if (x.is_word()) {
+                native::assign(words[i], x.word);
+                entries_[i] = words[i].get_mpz_t();
+            } else {
+                entries_[i] = x.number->get_mpz_t();
+            }
+        }
+    }
+    mpz_srcptr operator()(std::size_t r, std::size_t c) const { return entries_[r * order_ + c]; }
+
+  private:
+    std::size_t order_;
+    std::array<mpz_srcptr, largest_cofactor_order * largest_cofactor_order> entries_{};
+};
+
+// The minors the formulas on GMP numbers form on their way, kept for the thread.
+struct Minors {
+    mpz_class first;
+    mpz_class second;
+};
+thread_local Minors kept_minors;
+
+// a b - c d into r, which is none of them.
+void times_less_times(mpz_ptr r, mpz_srcptr a, mpz_srcptr b, mpz_srcptr c, mpz_srcptr d) {
+    mpz_mul(r, a, b);
+    mpz_submul(r, c, d);
+}
+
 // The determinant of the square part of the matrix on `count` rows and columns, by expansion
 // along its first row.
 template <typename Value, typename Arithmetic>
@@ -96,6 +132,25 @@ void check_order(const ClearedMatrix& m) {
     (void)m;
 }
 
+// At order 3 each cofactor is, with indices taken modulo 3, the minor of the next two rows and
+// columns, its sign included: a product and a multiply-subtract straight into the adjugate.
+mpz_class adjugate_of_three(const ClearedMatrix& m, std::vector<mpz_class>& adjugate) {
+    const EntryNumbers e(m);
+    adjugate.resize(9);
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::size_t i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3,
+                              j2 = (j + 2) % 3;
+            // The adjugate is the transposed matrix of cofactors.
+            times_less_times(adjugate[j * 3 + i].get_mpz_t(), e(i1, j1), e(i2, j2), e(i1, j2),
+                             e(i2, j1));
+        }
+    mpz_class d;
+    for (std::size_t j = 0; j < 3; ++j)
+        mpz_addmul(d.get_mpz_t(), e(0, j), adjugate[j * 3].get_mpz_t());
+    return d;
+}
+
 } // namespace
 
 std::optional<WordAdjugate> adjugate_in_words(const ClearedMatrix& m) {
@@ -134,6 +189,8 @@ std::optional<native::Wide> determinant_in_words(const ClearedMatrix& m) {
 mpz_class adjugate_in_numbers(const ClearedMatrix& m, std::vector<mpz_class>& adjugate) {
     check_order(m);
     const std::size_t order = m.rows;
+    if (order == 3)
+        return adjugate_of_three(m, adjugate);
     NumberArithmetic numbers(m);
     adjugate.assign(order * order, 0);
     for (std::size_t r = 0; r < order; ++r)
@@ -145,10 +202,52 @@ mpz_class adjugate_in_numbers(const ClearedMatrix& m, std::vector<mpz_class>& ad
     return d;
 }
 
-mpz_class determinant_in_numbers(const ClearedMatrix& m) {
+void determinant_in_numbers(const ClearedMatrix& m, mpz_class& determinant) {
     check_order(m);
-    NumberArithmetic numbers(m);
-    return determinant<mpz_class>(numbers, m.rows);
+    const EntryNumbers e(m);
+    const mpz_ptr d = determinant.get_mpz_t();
+    switch (m.rows) {
+    case 1:
+        mpz_set(d, e(0, 0));
+        return;
+    case 2:
+        times_less_times(d, e(0, 0), e(1, 1), e(0, 1), e(1, 0));
+        return;
+    case 3: {
+        // Along the first row, each cofactor a minor of the two rows below.
+        const mpz_ptr minor = kept_minors.first.get_mpz_t();
+        times_less_times(minor, e(1, 1), e(2, 2), e(1, 2), e(2, 1));
+        mpz_mul(d, minor, e(0, 0));
+        times_less_times(minor, e(1, 2), e(2, 0), e(1, 0), e(2, 2));
+        mpz_addmul(d, minor, e(0, 1));
+        times_less_times(minor, e(1, 0), e(2, 1), e(1, 1), e(2, 0));
+        mpz_addmul(d, minor, e(0, 2));
+        return;
+    }
+    default: {
+        // Laplace's expansion along the first two rows: each of their six minors times the
+        // complementary minor of the last two, 30 products where the cofactors take 40.
+        const mpz_ptr upper = kept_minors.first.get_mpz_t();
+        const mpz_ptr lower = kept_minors.second.get_mpz_t();
+        mpz_set_ui(d, 0);
+        // Columns a, b above and c, f below, each choice listed in the order that makes the
+        // permutation (a, b, c, f) even, so that every term is added.
+        constexpr std::array<std::array<std::size_t, 4>, 6> pairs{{
+            {0, 1, 2, 3},
+            {0, 2, 3, 1},
+            {0, 3, 1, 2},
+            {1, 2, 0, 3},
+            {1, 3, 2, 0},
+            {2, 3, 0, 1},
+        }};
+        for (const auto& [a, b, c, f] : pairs) {
+            times_less_times(upper, e(0, a), e(1, b), e(0, b), e(1, a));
+            times_less_times(lower, e(2, c), e(3, f), e(2, f), e(3, c));
+            mpz_addmul(d, upper, lower);
+        }
+        return;
+    }
+    }
 }
 
 std::optional<native::WideFraction> determinant_of_two_in_words(const FractionMatrix& m) {

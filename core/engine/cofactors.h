@@ -27,9 +27,10 @@ std::optional<WordAdjugate> adjugate_in_words(const ClearedMatrix& m);
 // The determinant alone in a Wide, when it fits; nothing otherwise.
 std::optional<native::Wide> determinant_in_words(const ClearedMatrix& m);
 
-// The same on GMP numbers, whatever the entries: the adjugate row-major, and the determinant.
+// The same on GMP numbers, whatever the entries: the adjugate row-major, and the determinant,
+// the latter into a number the caller keeps, so that its limbs are reused from call to call.
 mpz_class adjugate_in_numbers(const ClearedMatrix& m, std::vector<mpz_class>& adjugate);
-mpz_class determinant_in_numbers(const ClearedMatrix& m);
+void determinant_in_numbers(const ClearedMatrix& m, mpz_class& determinant);
 
 // The determinant of an order 2 matrix, rows and columns 1 and 2, when every product of the
 // formula fits; in lowest terms, the denominator positive only if the matrix's are.

@@ -1,5 +1,5 @@
-// The determinant: by formula at orders 1 to 4 (at 4 only in words), otherwise modulo primes, or by
-// Bareiss where a few long numbers make GMP's multiplications cheaper than the primes' residues.
+// The determinant: by formula at orders 1 to 4, otherwise modulo primes, or by Bareiss where a few
+// long numbers make GMP's multiplications cheaper than the primes' residues.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
@@ -8,6 +8,7 @@
 #include "lowest_terms.h"
 #include "method_choice.h"
 #include "modular_elimination.h"
+#include "over_multipliers.h"
 #include "word_bareiss.h"
 
 #include <array>
@@ -16,12 +17,6 @@ namespace {
 
 const ClearedMatrix& cleared_rows(const FractionMatrix& matrix, std::size_t order) {
     return clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
-}
-
-// The determinant of the cleared matrix over its multipliers' product.
-void over_multipliers(const mpz_class& determinant, const ClearedMatrix& cleared,
-                      WordFraction& out) {
-    assign_lowest_terms(out, determinant, product_of(cleared.multipliers).value());
 }
 
 // The determinant modulo primes of the trailing block left by steps in words (all of the
@@ -106,17 +101,31 @@ bool by_formula_in_words(const ClearedMatrix& cleared, WordFraction& out) {
     return true;
 }
 
+// The matrix Bareiss works on, kept for the thread and only ever grown, so that its numbers'
+// limbs are reused from call to call instead of allocated for every step.
+thread_local std::vector<mpz_class> kept_elimination;
+
 void by_bareiss(const ClearedMatrix& cleared, WordFraction& out) {
-    const std::size_t order = cleared.rows;
-    std::vector<mpz_class> a(order * order);
-    for (std::size_t i = 0; i < a.size(); ++i)
-        a[i] = cleared.entries[i].value();
+    const std::size_t order = cleared.rows, size = order * order;
+    std::vector<mpz_class>& a = kept_elimination;
+    if (a.size() < size)
+        a.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const Integer& x = cleared.entries[i];
+        if (x.is_word())
+            native::assign(a[i], x.word);
+        else
+            a[i] = *x.number;
+    }
     bool odd_exchanges = false;
     if (!bareiss(a, order, order, Clearing::lower_rows, odd_exchanges)) {
         out = WordFraction{};
         return;
     }
-    over_multipliers(odd_exchanges ? mpz_class(-a.back()) : a.back(), cleared, out);
+    mpz_class& d = a[size - 1];
+    if (odd_exchanges)
+        mpz_neg(d.get_mpz_t(), d.get_mpz_t());
+    assign_over_multipliers(out, d, cleared.multipliers);
 }
 
 // Kept for the thread, so that a long determinant's limbs are reused from call to call.
@@ -146,8 +155,10 @@ void determinant_by_formula(const FractionMatrix& matrix, std::size_t order,
         return;
     }
     const ClearedMatrix& c = cleared_rows(matrix, order);
-    if (!by_formula_in_words(c, determinant))
-        over_multipliers(determinant_in_numbers(c), c, determinant);
+    if (!by_formula_in_words(c, determinant)) {
+        determinant_in_numbers(c, kept_numerator);
+        assign_over_multipliers(determinant, kept_numerator, c.multipliers);
+    }
 }
 
 void determinant_by_primes(const FractionMatrix& matrix, std::size_t order,
@@ -162,14 +173,13 @@ void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
 }
 
 void exact_determinant(const FractionMatrix& matrix, std::size_t order, WordFraction& determinant) {
-    if (order < largest_cofactor_order) {
+    // The formulas cost less than elimination at every order they reach, on GMP numbers too:
+    // their products are formed in numbers kept for the thread, and need no bound.
+    if (order <= largest_cofactor_order) {
         determinant_by_formula(matrix, order, determinant);
         return;
     }
     const ClearedMatrix& cleared = cleared_rows(matrix, order);
-    // At the largest order the formula on GMP numbers costs more than elimination.
-    if (order == largest_cofactor_order && by_formula_in_words(cleared, determinant))
-        return;
     const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, 1))
         by_bareiss(cleared, determinant);
