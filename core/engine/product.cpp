@@ -7,13 +7,17 @@
 #include "engine_methods.h"
 #include "lowest_terms.h"
 #include "method_choice.h"
+#include "multiplier_words.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
 namespace {
 
 struct Operands {
+    const FractionMatrix& left_fractions;
+    const FractionMatrix& right_fractions;
     const ClearedMatrix& left;
     const ClearedMatrix& right;
     std::size_t bits;
@@ -21,20 +25,97 @@ struct Operands {
 
 Operands cleared(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                  const FractionMatrix& right, std::size_t columns) {
-    Operands o{clear_into_kept(left, rows, inner, Clear::rows, KeptClearing::first),
+    Operands o{left, right, clear_into_kept(left, rows, inner, Clear::rows, KeptClearing::first),
                clear_into_kept(right, inner, columns, Clear::columns, KeptClearing::second), 0};
     o.bits = product_bits(o.left, o.right);
     return o;
 }
 
-void over_multipliers(const std::vector<mpz_class>& entries, const Operands& o,
-                      WordMatrix& product) {
+// What the last step needs of a row of the left or a column of the right: its multiplier, and
+// the same as words where its denominators fit in limbs.
+struct LineMultiplier {
+    mpz_class value;
+    MultiplierWords words;
+    bool in_words = false;
+};
+
+// Kept for each thread, so that the multipliers' limbs are reused from one product to the next.
+thread_local std::array<LineMultiplier, max_order> row_multipliers, column_multipliers;
+
+void assign_integer(mpz_class& target, const Integer& x) {
+    if (x.is_word())
+        native::assign(target, x.word);
+    else
+        target = *x.number;
+}
+
+// A multiplier of a limb or two is cheaper whole: GMP's gcd then starts with one division of
+// the entry by it, and what is left is a gcd of words; the groups cost a division each.
+constexpr std::size_t shortest_multiplier_in_groups = 4;
+
+void read_line(LineMultiplier& m, const Integer& multiplier,
+               const std::array<const Fraction*, max_order>& line, std::size_t length) {
+    assign_integer(m.value, multiplier);
+    m.in_words = mpz_size(m.value.get_mpz_t()) >= shortest_multiplier_in_groups &&
+                 m.words.assign(line, length);
+}
+
+void read_multipliers(const Operands& o) {
+    std::array<const Fraction*, max_order> line;
+    const std::size_t inner = o.left.columns;
+    for (std::size_t r = 0; r < o.left.rows; ++r) {
+        for (std::size_t k = 0; k < inner; ++k)
+            line[k] = &o.left_fractions.at(r + 1, k + 1);
+        read_line(row_multipliers[r], o.left.multipliers[r], line, inner);
+    }
+    for (std::size_t c = 0; c < o.right.columns; ++c) {
+        for (std::size_t k = 0; k < inner; ++k)
+            line[k] = &o.right_fractions.at(k + 1, c + 1);
+        read_line(column_multipliers[c], o.right.multipliers[c], line, inner);
+    }
+}
+
+// x without its common part with the line's multiplier, and what is left of the multiplier:
+// the multiplier itself, or `rest`.
+const mpz_class& cancel(mpz_class& x, const LineMultiplier& line, mpz_class& common,
+                        mpz_class& rest) {
+    bool shared = false;
+    if (line.in_words) {
+        shared = line.words.common_part(x.get_mpz_t(), common);
+    } else {
+        mpz_gcd(common.get_mpz_t(), x.get_mpz_t(), line.value.get_mpz_t());
+        shared = common != 1;
+    }
+    if (!shared)
+        return line.value;
+    mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), common.get_mpz_t());
+    mpz_divexact(rest.get_mpz_t(), line.value.get_mpz_t(), common.get_mpz_t());
+    return rest;
+}
+
+// Each entry, a row of the left times a column of the right, over the two multipliers in
+// lowest terms; the entries are used up.
+void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMatrix& product) {
+    struct Scratch {
+        mpz_class common, left_rest, right_rest, denominator;
+    };
+    thread_local Scratch s;
+    read_multipliers(o);
     const std::size_t rows = o.left.rows, columns = o.right.columns;
     product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t c = 0; c < columns; ++c)
-            assign_lowest_terms_over_product(product.at(r + 1, c + 1), entries[r * columns + c],
-                                             o.left.multipliers[r], o.right.multipliers[c]);
+        for (std::size_t c = 0; c < columns; ++c) {
+            mpz_class& x = entries[r * columns + c];
+            WordFraction& f = product.at(r + 1, c + 1);
+            if (x == 0) {
+                f = WordFraction{};
+                continue;
+            }
+            const mpz_class& left = cancel(x, row_multipliers[r], s.common, s.left_rest);
+            const mpz_class& right = cancel(x, column_multipliers[c], s.common, s.right_rest);
+            mpz_mul(s.denominator.get_mpz_t(), left.get_mpz_t(), right.get_mpz_t());
+            f.assign_lowest_terms_members(x, s.denominator);
+        }
 }
 
 // Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part of
@@ -108,16 +189,23 @@ void by_primes(const Operands& o, WordMatrix& out) {
 
 void by_integers(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
-    std::vector<mpz_class> x(rows * inner), y(inner * columns), c(rows * columns);
-    for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = o.left.entries[i].value();
-    for (std::size_t i = 0; i < y.size(); ++i)
-        y[i] = o.right.entries[i].value();
+    // Kept for each thread, so that a product no larger than the one before allocates nothing.
+    thread_local std::vector<mpz_class> x, y, c;
+    x.resize(std::max(x.size(), rows * inner));
+    y.resize(std::max(y.size(), inner * columns));
+    c.resize(std::max(c.size(), rows * columns));
+    for (std::size_t i = 0; i < rows * inner; ++i)
+        assign_integer(x[i], o.left.entries[i]);
+    for (std::size_t i = 0; i < inner * columns; ++i)
+        assign_integer(y[i], o.right.entries[i]);
     for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t j = 0; j < columns; ++j)
+        for (std::size_t j = 0; j < columns; ++j) {
+            mpz_class& sum = c[r * columns + j];
+            sum = 0;
             for (std::size_t k = 0; k < inner; ++k)
-                mpz_addmul(c[r * columns + j].get_mpz_t(), x[r * inner + k].get_mpz_t(),
+                mpz_addmul(sum.get_mpz_t(), x[r * inner + k].get_mpz_t(),
                            y[k * columns + j].get_mpz_t());
+        }
     over_multipliers(c, o, out);
 }
 
