@@ -1,7 +1,7 @@
 // The product: in 128-bit dot products of words where the cleared entries and the bound allow,
-// otherwise modulo primes, or as GMP sums where the primes would be more than the terms. The
-// left matrix is cleared by rows and the right by columns, so that entry (r, c) is a row of
-// one times a column of the other over the two multipliers.
+// otherwise modulo primes where they are few beside the terms, or as GMP sums. The left matrix
+// is cleared by rows and the right by columns, so that entry (r, c) is a row of one times a
+// column of the other over the two multipliers.
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
 #include "engine_methods.h"
@@ -209,9 +209,12 @@ void by_integers(const Operands& o, WordMatrix& out) {
     over_multipliers(c, o, out);
 }
 
-// Primes more than the terms of a sum cost more than GMP's multiplications themselves.
+// Each prime costs a residue of every entry and a dot product modulo it, and the values are
+// rebuilt from all of them; GMP's sums cost a product of the entries' limbs a term. Measured on
+// the sweep, the primes win only with at most a third as many primes as terms (fractions of two
+// digits at orders 16 and 20); entries of 5 to 20 digits are cheaper as sums at every order.
 bool primes_are_cheaper(const Operands& o) {
-    return primes_for(o.bits) <= o.left.columns;
+    return primes_for(o.bits) * 3 <= o.left.columns;
 }
 
 } // namespace
