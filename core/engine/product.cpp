@@ -170,6 +170,54 @@ bool in_words(const Operands& o, WordMatrix& product) {
     return true;
 }
 
+// Integer matrices of words, the commonest operands, are multiplied from their numerators as
+// read: no clearing, multipliers of 1, and a bound from the largest magnitudes in place of the
+// lines' lengths, which cost a logarithm each. The numerators of rows 1..rows and columns
+// 1..columns into `words`, entry (r, c) at r * row_step + c * column_step, and the largest
+// magnitude; false when a denominator is not 1 or a numerator does not fit.
+bool read_integer_words(const FractionMatrix& m, std::size_t rows, std::size_t columns,
+                        std::size_t row_step, std::size_t column_step, std::int64_t* words,
+                        std::uint64_t& largest) {
+    largest = 0;
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c) {
+            const Fraction& f = m.at(r + 1, c + 1);
+            const mpz_srcptr denominator = f.denominator.get_mpz_t();
+            if (mpz_sgn(denominator) <= 0 || mpz_size(denominator) != 1 ||
+                mpz_getlimbn(denominator, 0) != 1)
+                return false;
+            const auto numerator = native::small_value(f.numerator);
+            if (!numerator)
+                return false;
+            words[r * row_step + c * column_step] = *numerator;
+            const auto magnitude =
+                static_cast<std::uint64_t>(*numerator < 0 ? -*numerator : *numerator);
+            largest = std::max(largest, magnitude);
+        }
+    return true;
+}
+
+// Every sum at most inner times the two largest magnitudes, here within 63 bits.
+bool integer_product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                              const FractionMatrix& right, std::size_t columns,
+                              WordMatrix& product) {
+    // The left's rows and the right's columns contiguous, as the dot products read them.
+    std::array<std::int64_t, max_order * max_order> x, y;
+    std::uint64_t largest_left = 0, largest_right = 0, bound = 0;
+    if (!read_integer_words(left, rows, inner, inner, 1, x.data(), largest_left) ||
+        !read_integer_words(right, inner, columns, 1, inner, y.data(), largest_right) ||
+        __builtin_mul_overflow(largest_left, largest_right, &bound) ||
+        __builtin_mul_overflow(bound, inner, &bound) ||
+        bound > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    product.reshape(rows, columns);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c)
+            assign_lowest_terms(product.at(r + 1, c + 1),
+                                dot<std::int64_t>(&x[r * inner], &y[c * inner], inner), 1);
+    return true;
+}
+
 void by_primes(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     ChineseRemainder product(rows * columns);
@@ -221,7 +269,8 @@ bool primes_are_cheaper(const Operands& o) {
 
 bool product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                       const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
-    return in_words(cleared(left, rows, inner, right, columns), product);
+    return integer_product_in_words(left, rows, inner, right, columns, product) ||
+           in_words(cleared(left, rows, inner, right, columns), product);
 }
 
 void product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
@@ -236,6 +285,8 @@ void product_by_integers(const FractionMatrix& left, std::size_t rows, std::size
 
 void exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                    const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    if (integer_product_in_words(left, rows, inner, right, columns, product))
+        return;
     const Operands o = cleared(left, rows, inner, right, columns);
     if (in_words(o, product))
         return;
