@@ -35,6 +35,7 @@ Operands cleared(const FractionMatrix& left, std::size_t rows, std::size_t inner
 // the same as words where its denominators fit in limbs.
 struct LineMultiplier {
     mpz_class value;
+    unsigned long word = 0; // the value where it fits in one, else 0
     MultiplierWords words;
     bool in_words = false;
 };
@@ -51,11 +52,12 @@ void assign_integer(mpz_class& target, const Integer& x) {
 
 // A multiplier of a limb or two is cheaper whole: GMP's gcd then starts with one division of
 // the entry by it, and what is left is a gcd of words; the groups cost a division each.
-constexpr std::size_t shortest_multiplier_in_groups = 4;
+constexpr std::size_t shortest_multiplier_in_groups = 3;
 
 void read_line(LineMultiplier& m, const Integer& multiplier,
                const std::array<const Fraction*, max_order>& line, std::size_t length) {
     assign_integer(m.value, multiplier);
+    m.word = mpz_fits_ulong_p(m.value.get_mpz_t()) ? mpz_get_ui(m.value.get_mpz_t()) : 0;
     m.in_words = mpz_size(m.value.get_mpz_t()) >= shortest_multiplier_in_groups &&
                  m.words.assign(line, length);
 }
@@ -76,19 +78,29 @@ void read_multipliers(const Operands& o) {
 }
 
 // x without its common part with the line's multiplier, and what is left of the multiplier:
-// the multiplier itself, or `rest`.
+// the multiplier itself, or `rest`. A multiplier in an unsigned long takes GMP's word gcd and
+// divisions, cheaper than the general ones on a number of one limb.
 const mpz_class& cancel(mpz_class& x, const LineMultiplier& line, mpz_class& common,
                         mpz_class& rest) {
+    const mpz_ptr z = x.get_mpz_t();
+    if (line.word != 0) {
+        const unsigned long shared = mpz_gcd_ui(nullptr, z, line.word);
+        if (shared == 1)
+            return line.value;
+        mpz_divexact_ui(z, z, shared);
+        mpz_set_ui(rest.get_mpz_t(), line.word / shared);
+        return rest;
+    }
     bool shared = false;
     if (line.in_words) {
-        shared = line.words.common_part(x.get_mpz_t(), common);
+        shared = line.words.common_part(z, common);
     } else {
-        mpz_gcd(common.get_mpz_t(), x.get_mpz_t(), line.value.get_mpz_t());
+        mpz_gcd(common.get_mpz_t(), z, line.value.get_mpz_t());
         shared = common != 1;
     }
     if (!shared)
         return line.value;
-    mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), common.get_mpz_t());
+    mpz_divexact(z, z, common.get_mpz_t());
     mpz_divexact(rest.get_mpz_t(), line.value.get_mpz_t(), common.get_mpz_t());
     return rest;
 }
