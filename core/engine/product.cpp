@@ -184,21 +184,26 @@ bool in_words(const Operands& o, WordMatrix& product) {
 
 // Integer matrices of words, the commonest operands, are multiplied from their numerators as
 // read: no clearing, multipliers of 1, and a bound from the largest magnitudes in place of the
-// lines' lengths, which cost a logarithm each. The numerators of rows 1..rows and columns
-// 1..columns into `words`, entry (r, c) at r * row_step + c * column_step, and the largest
-// magnitude; false when a denominator is not 1 or a numerator does not fit.
-bool read_integer_words(const FractionMatrix& m, std::size_t rows, std::size_t columns,
-                        std::size_t row_step, std::size_t column_step, std::int64_t* words,
-                        std::uint64_t& largest) {
+// lines' lengths, which cost a logarithm each.
+bool is_integer_matrix(const FractionMatrix& m, std::size_t rows, std::size_t columns) {
+    for (std::size_t r = 1; r <= rows; ++r)
+        for (std::size_t c = 1; c <= columns; ++c) {
+            const mpz_srcptr d = m.at(r, c).denominator.get_mpz_t();
+            if (mpz_sgn(d) <= 0 || mpz_size(d) != 1 || mpz_getlimbn(d, 0) != 1)
+                return false;
+        }
+    return true;
+}
+
+// The numerators of rows 1..rows and columns 1..columns into `words`, entry (r, c) at
+// r * row_step + c * column_step, and the largest magnitude; false when one does not fit.
+bool read_numerators(const FractionMatrix& m, std::size_t rows, std::size_t columns,
+                     std::size_t row_step, std::size_t column_step, std::int64_t* words,
+                     std::uint64_t& largest) {
     largest = 0;
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c) {
-            const Fraction& f = m.at(r + 1, c + 1);
-            const mpz_srcptr denominator = f.denominator.get_mpz_t();
-            if (mpz_sgn(denominator) <= 0 || mpz_size(denominator) != 1 ||
-                mpz_getlimbn(denominator, 0) != 1)
-                return false;
-            const auto numerator = native::small_value(f.numerator);
+            const auto numerator = native::small_value(m.at(r + 1, c + 1).numerator);
             if (!numerator)
                 return false;
             words[r * row_step + c * column_step] = *numerator;
@@ -216,8 +221,11 @@ bool integer_product_in_words(const FractionMatrix& left, std::size_t rows, std:
     // The left's rows and the right's columns contiguous, as the dot products read them.
     std::array<std::int64_t, max_order * max_order> x, y;
     std::uint64_t largest_left = 0, largest_right = 0, bound = 0;
-    if (!read_integer_words(left, rows, inner, inner, 1, x.data(), largest_left) ||
-        !read_integer_words(right, inner, columns, 1, inner, y.data(), largest_right) ||
+    // The denominators first, in a loop of their own: for matrices of fractions a denominator
+    // other than 1 mostly comes within the first few, and nothing else is read for them.
+    if (!is_integer_matrix(left, rows, inner) || !is_integer_matrix(right, inner, columns) ||
+        !read_numerators(left, rows, inner, inner, 1, x.data(), largest_left) ||
+        !read_numerators(right, inner, columns, 1, inner, y.data(), largest_right) ||
         __builtin_mul_overflow(largest_left, largest_right, &bound) ||
         __builtin_mul_overflow(bound, inner, &bound) ||
         bound > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
