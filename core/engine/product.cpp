@@ -11,24 +11,24 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace {
 
+// The bound on the product's entries is taken only where a method needs it: its lines' lengths
+// cost a logarithm each, and GMP's sums need none.
 struct Operands {
     const FractionMatrix& left_fractions;
     const FractionMatrix& right_fractions;
     const ClearedMatrix& left;
     const ClearedMatrix& right;
-    std::size_t bits;
 };
 
 Operands cleared(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                  const FractionMatrix& right, std::size_t columns) {
-    Operands o{left, right, clear_into_kept(left, rows, inner, Clear::rows, KeptClearing::first),
-               clear_into_kept(right, inner, columns, Clear::columns, KeptClearing::second), 0};
-    o.bits = product_bits(o.left, o.right);
-    return o;
+    return {left, right, clear_into_kept(left, rows, inner, Clear::rows, KeptClearing::first),
+            clear_into_kept(right, inner, columns, Clear::columns, KeptClearing::second)};
 }
 
 // What the last step needs of a row of the left or a column of the right: its multiplier, and
@@ -130,13 +130,6 @@ void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMa
         }
 }
 
-// Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part of
-// a row is no longer than the row.
-bool fits_in_words(const Operands& o) {
-    return o.left.all_words && o.right.all_words &&
-           o.bits < static_cast<std::size_t>(std::numeric_limits<native::Wide>::digits);
-}
-
 // The dot product of two lines of words in Sum, which the bound says holds every partial sum.
 template <typename Sum> Sum dot(const std::int64_t* x, const std::int64_t* y, std::size_t length) {
     Sum sum = 0;
@@ -146,7 +139,12 @@ template <typename Sum> Sum dot(const std::int64_t* x, const std::int64_t* y, st
 }
 
 bool in_words(const Operands& o, WordMatrix& product) {
-    if (!fits_in_words(o))
+    if (!o.left.all_words || !o.right.all_words)
+        return false;
+    // Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part
+    // of a row is no longer than the row.
+    const std::size_t bits = product_bits(o.left, o.right);
+    if (bits >= static_cast<std::size_t>(std::numeric_limits<native::Wide>::digits))
         return false;
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     // The rows of one and the columns of the other as contiguous words, so that each dot
@@ -159,8 +157,7 @@ bool in_words(const Operands& o, WordMatrix& product) {
     for (std::size_t k = 0; k < inner; ++k)
         for (std::size_t c = 0; c < columns; ++c)
             y[c * inner + k] = o.right.at(k, c).word;
-    const bool narrow =
-        o.bits < static_cast<std::size_t>(std::numeric_limits<std::int64_t>::digits);
+    const bool narrow = bits < static_cast<std::size_t>(std::numeric_limits<std::int64_t>::digits);
     product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c) {
@@ -242,7 +239,8 @@ void by_primes(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     ChineseRemainder product(rows * columns);
     std::array<std::uint64_t, max_order * max_order> x, y, c;
-    for (std::size_t i = 0; !product.covers(o.bits); ++i) {
+    const std::size_t bits = product_bits(o.left, o.right);
+    for (std::size_t i = 0; !product.covers(bits); ++i) {
         const PrimeField& field = engine_field(i);
         residues(field, o.left, x.data());
         residues(field, o.right, y.data());
@@ -277,12 +275,31 @@ void by_integers(const Operands& o, WordMatrix& out) {
     over_multipliers(c, o, out);
 }
 
+// The bits of the longest entry.
+std::size_t longest_bits(const ClearedMatrix& m) {
+    std::size_t longest = 0;
+    for (const Integer& x : m.entries) {
+        const std::size_t bits =
+            x.is_word() ? static_cast<std::size_t>(
+                              std::bit_width(x.word < 0 ? 0 - static_cast<std::uint64_t>(x.word)
+                                                        : static_cast<std::uint64_t>(x.word)))
+                        : mpz_sizeinbase(x.number->get_mpz_t(), 2);
+        longest = std::max(longest, bits);
+    }
+    return longest;
+}
+
 // Each prime costs a residue of every entry and a dot product modulo it, and the values are
 // rebuilt from all of them; GMP's sums cost a product of the entries' limbs a term. Measured on
 // the sweep, the primes win only with at most a third as many primes as terms (fractions of two
 // digits at orders 16 and 20); entries of 5 to 20 digits are cheaper as sums at every order.
+// The choice takes its bound from the longest entries, a bit or so above the lines' lengths and
+// far cheaper: inner terms of at most 2^a 2^b each.
 bool primes_are_cheaper(const Operands& o) {
-    return primes_for(o.bits) * 3 <= o.left.columns;
+    const std::size_t inner = o.left.columns;
+    const std::size_t bits = longest_bits(o.left) + longest_bits(o.right) +
+                             static_cast<std::size_t>(std::bit_width(inner));
+    return primes_for(bits) * 3 <= inner;
 }
 
 } // namespace
