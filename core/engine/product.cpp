@@ -5,6 +5,7 @@
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
 #include "engine_methods.h"
+#include "limb_sums.h"
 #include "lowest_terms.h"
 #include "method_choice.h"
 #include "multiplier_words.h"
@@ -253,10 +254,25 @@ void by_primes(const Operands& o, WordMatrix& out) {
     over_multipliers(entries, o, out);
 }
 
+// The product's sums before their multipliers, kept for each thread, so that a product no
+// larger than the one before allocates nothing for them.
+std::vector<mpz_class>& kept_sums() {
+    thread_local std::vector<mpz_class> sums;
+    return sums;
+}
+
+bool in_limbs(const Operands& o, WordMatrix& out) {
+    std::vector<mpz_class>& sums = kept_sums();
+    if (!sums_in_limbs(o.left, o.right, sums))
+        return false;
+    over_multipliers(sums, o, out);
+    return true;
+}
+
 void by_integers(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
-    // Kept for each thread, so that a product no larger than the one before allocates nothing.
-    thread_local std::vector<mpz_class> x, y, c;
+    thread_local std::vector<mpz_class> x, y;
+    std::vector<mpz_class>& c = kept_sums();
     x.resize(std::max(x.size(), rows * inner));
     y.resize(std::max(y.size(), inner * columns));
     c.resize(std::max(c.size(), rows * columns));
@@ -310,6 +326,11 @@ bool product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t 
            in_words(cleared(left, rows, inner, right, columns), product);
 }
 
+bool product_in_limbs(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                      const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    return in_limbs(cleared(left, rows, inner, right, columns), product);
+}
+
 void product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                        const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
     by_primes(cleared(left, rows, inner, right, columns), product);
@@ -326,6 +347,10 @@ void exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inn
         return;
     const Operands o = cleared(left, rows, inner, right, columns);
     if (in_words(o, product))
+        return;
+    // A sum of fewer terms costs GMP no more calls than the limbs' reading and writing.
+    constexpr std::size_t fewest_terms_in_limbs = 5;
+    if (inner >= fewest_terms_in_limbs && in_limbs(o, product))
         return;
     if (primes_are_cheaper(o))
         by_primes(o, product);
