@@ -22,8 +22,9 @@ void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
                             WordFraction& determinant);
 bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
 
-// The product in 128-bit dot products of the cleared words; false, the product of no use, when
-// an entry or the product's bound does not fit.
+// The product in 64- or 128-bit dot products of the numerators of integer matrices or of the
+// cleared words; false, the product of no use, when an entry or the product's bound does not
+// fit.
 bool product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                       const FractionMatrix& right, std::size_t columns, WordMatrix& product);
 // The product's sums in four limbs, each term two limbs by two; false when an entry or the

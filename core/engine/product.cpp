@@ -1,7 +1,8 @@
-// The product: in 128-bit dot products of words where the cleared entries and the bound allow,
-// otherwise modulo primes where they are few beside the terms, or as GMP sums. The left matrix
-// is cleared by rows and the right by columns, so that entry (r, c) is a row of one times a
-// column of the other over the two multipliers.
+// The product: integer matrices of words straight from their numerators; otherwise the left
+// matrix is cleared by rows and the right by columns, so that entry (r, c) is a row of one times
+// a column of the other over the two multipliers, the sums in 64- or 128-bit dot products of
+// words where the cleared entries and the bound allow, in four limbs where the entries are a
+// little longer, modulo primes where they are few beside the terms, or as GMP sums.
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
 #include "engine_methods.h"

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
 namespace {
 
 const mpz_class two_62 = mpz_class(1) << 62;
-const mpz_class int64_top = mpz_class(INT64_MAX); // 2^63 - 1, the largest word read
+const mpz_class int64_top("9223372036854775807"); // 2^63 - 1, the largest word read
 const mpz_class limb_top("18446744073709551615"); // 2^64 - 1: one limb, not a word
 const mpz_class two_126_less = (mpz_class(1) << 126) - 1;
 const mpz_class two_127_less = (mpz_class(1) << 127) - 1; // the longest entry in two limbs
