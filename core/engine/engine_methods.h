@@ -22,9 +22,14 @@ void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
                             WordFraction& determinant);
 bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
 
-// The product in 128-bit dot products of the cleared words; false, the product of no use, when
-// an entry or the product's bound does not fit.
+// The product in 64- or 128-bit dot products of the numerators of integer matrices or of the
+// cleared words; false, the product of no use, when an entry or the product's bound does not
+// fit.
 bool product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                      const FractionMatrix& right, std::size_t columns, WordMatrix& product);
+// The product's sums in four limbs, each term two limbs by two; false when an entry or the
+// product's bound does not fit.
+bool product_in_limbs(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                       const FractionMatrix& right, std::size_t columns, WordMatrix& product);
 // The product modulo word-size primes, rebuilt by Chinese remaindering.
 void product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
@@ -72,6 +77,7 @@ bool always(const FractionMatrix& left, std::size_t rows, std::size_t inner,
 }
 inline constexpr ProductMethod product_methods[] = {
     {"words", product_in_words},
+    {"limbs", product_in_limbs},
     {"primes", always<product_by_primes>},
     {"integers", always<product_by_integers>},
 };

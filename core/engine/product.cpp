@@ -1,47 +1,135 @@
-// The product: in 128-bit dot products of words where the cleared entries and the bound allow,
-// otherwise modulo primes, or as GMP sums where the primes would be more than the terms. The
-// left matrix is cleared by rows and the right by columns, so that entry (r, c) is a row of
-// one times a column of the other over the two multipliers.
+// The product: integer matrices of words straight from their numerators; otherwise the left
+// matrix is cleared by rows and the right by columns, so that entry (r, c) is a row of one times
+// a column of the other over the two multipliers, the sums in 64- or 128-bit dot products of
+// words where the cleared entries and the bound allow, in four limbs where the entries are a
+// little longer, modulo primes where they are few beside the terms, or as GMP sums.
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
 #include "engine_methods.h"
+#include "limb_sums.h"
 #include "lowest_terms.h"
 #include "method_choice.h"
+#include "multiplier_words.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace {
 
+// The bound on the product's entries is taken only where a method needs it: its lines' lengths
+// cost a logarithm each, and GMP's sums need none.
 struct Operands {
+    const FractionMatrix& left_fractions;
+    const FractionMatrix& right_fractions;
     const ClearedMatrix& left;
     const ClearedMatrix& right;
-    std::size_t bits;
 };
 
 Operands cleared(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                  const FractionMatrix& right, std::size_t columns) {
-    Operands o{clear_into_kept(left, rows, inner, Clear::rows, KeptClearing::first),
-               clear_into_kept(right, inner, columns, Clear::columns, KeptClearing::second), 0};
-    o.bits = product_bits(o.left, o.right);
-    return o;
+    return {left, right, clear_into_kept(left, rows, inner, Clear::rows, KeptClearing::first),
+            clear_into_kept(right, inner, columns, Clear::columns, KeptClearing::second)};
 }
 
-void over_multipliers(const std::vector<mpz_class>& entries, const Operands& o,
-                      WordMatrix& product) {
+// What the last step needs of a row of the left or a column of the right: its multiplier, and
+// the same as words where its denominators fit in limbs.
+struct LineMultiplier {
+    mpz_class value;
+    unsigned long word = 0; // the value where it fits in one, else 0
+    MultiplierWords words;
+    bool in_words = false;
+};
+
+// Kept for each thread, so that the multipliers' limbs are reused from one product to the next.
+thread_local std::array<LineMultiplier, max_order> row_multipliers, column_multipliers;
+
+void assign_integer(mpz_class& target, const Integer& x) {
+    if (x.is_word())
+        native::assign(target, x.word);
+    else
+        target = *x.number;
+}
+
+// A multiplier of a limb or two is cheaper whole: GMP's gcd then starts with one division of
+// the entry by it, and what is left is a gcd of words; the groups cost a division each.
+constexpr std::size_t shortest_multiplier_in_groups = 3;
+
+void read_line(LineMultiplier& m, const Integer& multiplier,
+               const std::array<const Fraction*, max_order>& line, std::size_t length) {
+    assign_integer(m.value, multiplier);
+    m.word = mpz_fits_ulong_p(m.value.get_mpz_t()) ? mpz_get_ui(m.value.get_mpz_t()) : 0;
+    m.in_words = mpz_size(m.value.get_mpz_t()) >= shortest_multiplier_in_groups &&
+                 m.words.assign(line, length);
+}
+
+void read_multipliers(const Operands& o) {
+    std::array<const Fraction*, max_order> line;
+    const std::size_t inner = o.left.columns;
+    for (std::size_t r = 0; r < o.left.rows; ++r) {
+        for (std::size_t k = 0; k < inner; ++k)
+            line[k] = &o.left_fractions.at(r + 1, k + 1);
+        read_line(row_multipliers[r], o.left.multipliers[r], line, inner);
+    }
+    for (std::size_t c = 0; c < o.right.columns; ++c) {
+        for (std::size_t k = 0; k < inner; ++k)
+            line[k] = &o.right_fractions.at(k + 1, c + 1);
+        read_line(column_multipliers[c], o.right.multipliers[c], line, inner);
+    }
+}
+
+// x without its common part with the line's multiplier, and what is left of the multiplier:
+// the multiplier itself, or `rest`. A multiplier in an unsigned long takes GMP's word gcd and
+// divisions, cheaper than the general ones on a number of one limb.
+const mpz_class& cancel(mpz_class& x, const LineMultiplier& line, mpz_class& common,
+                        mpz_class& rest) {
+    const mpz_ptr z = x.get_mpz_t();
+    if (line.word != 0) {
+        const unsigned long shared = mpz_gcd_ui(nullptr, z, line.word);
+        if (shared == 1)
+            return line.value;
+        mpz_divexact_ui(z, z, shared);
+        mpz_set_ui(rest.get_mpz_t(), line.word / shared);
+        return rest;
+    }
+    bool shared = false;
+    if (line.in_words) {
+        shared = line.words.common_part(z, common);
+    } else {
+        mpz_gcd(common.get_mpz_t(), z, line.value.get_mpz_t());
+        shared = common != 1;
+    }
+    if (!shared)
+        return line.value;
+    mpz_divexact(z, z, common.get_mpz_t());
+    mpz_divexact(rest.get_mpz_t(), line.value.get_mpz_t(), common.get_mpz_t());
+    return rest;
+}
+
+// Each entry, a row of the left times a column of the right, over the two multipliers in
+// lowest terms; the entries are used up.
+void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMatrix& product) {
+    struct Scratch {
+        mpz_class common, left_rest, right_rest, denominator;
+    };
+    thread_local Scratch s;
+    read_multipliers(o);
     const std::size_t rows = o.left.rows, columns = o.right.columns;
     product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t c = 0; c < columns; ++c)
-            assign_lowest_terms_over_product(product.at(r + 1, c + 1), entries[r * columns + c],
-                                             o.left.multipliers[r], o.right.multipliers[c]);
-}
-
-// Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part of
-// a row is no longer than the row.
-bool fits_in_words(const Operands& o) {
-    return o.left.all_words && o.right.all_words &&
-           o.bits < static_cast<std::size_t>(std::numeric_limits<native::Wide>::digits);
+        for (std::size_t c = 0; c < columns; ++c) {
+            mpz_class& x = entries[r * columns + c];
+            WordFraction& f = product.at(r + 1, c + 1);
+            if (x == 0) {
+                f = WordFraction{};
+                continue;
+            }
+            const mpz_class& left = cancel(x, row_multipliers[r], s.common, s.left_rest);
+            const mpz_class& right = cancel(x, column_multipliers[c], s.common, s.right_rest);
+            mpz_mul(s.denominator.get_mpz_t(), left.get_mpz_t(), right.get_mpz_t());
+            f.assign_lowest_terms_members(x, s.denominator);
+        }
 }
 
 // The dot product of two lines of words in Sum, which the bound says holds every partial sum.
@@ -53,7 +141,12 @@ template <typename Sum> Sum dot(const std::int64_t* x, const std::int64_t* y, st
 }
 
 bool in_words(const Operands& o, WordMatrix& product) {
-    if (!fits_in_words(o))
+    if (!o.left.all_words || !o.right.all_words)
+        return false;
+    // Whole sums of products fit in a Wide: the bound caps every partial sum too, since a part
+    // of a row is no longer than the row.
+    const std::size_t bits = product_bits(o.left, o.right);
+    if (bits >= static_cast<std::size_t>(std::numeric_limits<native::Wide>::digits))
         return false;
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     // The rows of one and the columns of the other as contiguous words, so that each dot
@@ -66,8 +159,7 @@ bool in_words(const Operands& o, WordMatrix& product) {
     for (std::size_t k = 0; k < inner; ++k)
         for (std::size_t c = 0; c < columns; ++c)
             y[c * inner + k] = o.right.at(k, c).word;
-    const bool narrow =
-        o.bits < static_cast<std::size_t>(std::numeric_limits<std::int64_t>::digits);
+    const bool narrow = bits < static_cast<std::size_t>(std::numeric_limits<std::int64_t>::digits);
     product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c) {
@@ -89,11 +181,68 @@ bool in_words(const Operands& o, WordMatrix& product) {
     return true;
 }
 
+// Integer matrices of words, the commonest operands, are multiplied from their numerators as
+// read: no clearing, multipliers of 1, and a bound from the largest magnitudes in place of the
+// lines' lengths, which cost a logarithm each.
+bool is_integer_matrix(const FractionMatrix& m, std::size_t rows, std::size_t columns) {
+    for (std::size_t r = 1; r <= rows; ++r)
+        for (std::size_t c = 1; c <= columns; ++c) {
+            const mpz_srcptr d = m.at(r, c).denominator.get_mpz_t();
+            if (mpz_sgn(d) <= 0 || mpz_size(d) != 1 || mpz_getlimbn(d, 0) != 1)
+                return false;
+        }
+    return true;
+}
+
+// The numerators of rows 1..rows and columns 1..columns into `words`, entry (r, c) at
+// r * row_step + c * column_step, and the largest magnitude; false when one does not fit.
+bool read_numerators(const FractionMatrix& m, std::size_t rows, std::size_t columns,
+                     std::size_t row_step, std::size_t column_step, std::int64_t* words,
+                     std::uint64_t& largest) {
+    largest = 0;
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c) {
+            const auto numerator = native::small_value(m.at(r + 1, c + 1).numerator);
+            if (!numerator)
+                return false;
+            words[r * row_step + c * column_step] = *numerator;
+            const auto magnitude =
+                static_cast<std::uint64_t>(*numerator < 0 ? -*numerator : *numerator);
+            largest = std::max(largest, magnitude);
+        }
+    return true;
+}
+
+// Every sum at most inner times the two largest magnitudes, here within 63 bits.
+bool integer_product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                              const FractionMatrix& right, std::size_t columns,
+                              WordMatrix& product) {
+    // The left's rows and the right's columns contiguous, as the dot products read them.
+    std::array<std::int64_t, max_order * max_order> x, y;
+    std::uint64_t largest_left = 0, largest_right = 0, bound = 0;
+    // The denominators first, in a loop of their own: for matrices of fractions a denominator
+    // other than 1 mostly comes within the first few, and nothing else is read for them.
+    if (!is_integer_matrix(left, rows, inner) || !is_integer_matrix(right, inner, columns) ||
+        !read_numerators(left, rows, inner, inner, 1, x.data(), largest_left) ||
+        !read_numerators(right, inner, columns, 1, inner, y.data(), largest_right) ||
+        __builtin_mul_overflow(largest_left, largest_right, &bound) ||
+        __builtin_mul_overflow(bound, inner, &bound) ||
+        bound > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    product.reshape(rows, columns);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c)
+            assign_lowest_terms(product.at(r + 1, c + 1),
+                                dot<std::int64_t>(&x[r * inner], &y[c * inner], inner), 1);
+    return true;
+}
+
 void by_primes(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     ChineseRemainder product(rows * columns);
     std::array<std::uint64_t, max_order * max_order> x, y, c;
-    for (std::size_t i = 0; !product.covers(o.bits); ++i) {
+    const std::size_t bits = product_bits(o.left, o.right);
+    for (std::size_t i = 0; !product.covers(bits); ++i) {
         const PrimeField& field = engine_field(i);
         residues(field, o.left, x.data());
         residues(field, o.right, y.data());
@@ -106,31 +255,81 @@ void by_primes(const Operands& o, WordMatrix& out) {
     over_multipliers(entries, o, out);
 }
 
+// The product's sums before their multipliers, kept for each thread, so that a product no
+// larger than the one before allocates nothing for them.
+std::vector<mpz_class>& kept_sums() {
+    thread_local std::vector<mpz_class> sums;
+    return sums;
+}
+
+bool in_limbs(const Operands& o, WordMatrix& out) {
+    std::vector<mpz_class>& sums = kept_sums();
+    if (!sums_in_limbs(o.left, o.right, sums))
+        return false;
+    over_multipliers(sums, o, out);
+    return true;
+}
+
 void by_integers(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
-    std::vector<mpz_class> x(rows * inner), y(inner * columns), c(rows * columns);
-    for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = o.left.entries[i].value();
-    for (std::size_t i = 0; i < y.size(); ++i)
-        y[i] = o.right.entries[i].value();
+    thread_local std::vector<mpz_class> x, y;
+    std::vector<mpz_class>& c = kept_sums();
+    x.resize(std::max(x.size(), rows * inner));
+    y.resize(std::max(y.size(), inner * columns));
+    c.resize(std::max(c.size(), rows * columns));
+    for (std::size_t i = 0; i < rows * inner; ++i)
+        assign_integer(x[i], o.left.entries[i]);
+    for (std::size_t i = 0; i < inner * columns; ++i)
+        assign_integer(y[i], o.right.entries[i]);
     for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t j = 0; j < columns; ++j)
+        for (std::size_t j = 0; j < columns; ++j) {
+            mpz_class& sum = c[r * columns + j];
+            sum = 0;
             for (std::size_t k = 0; k < inner; ++k)
-                mpz_addmul(c[r * columns + j].get_mpz_t(), x[r * inner + k].get_mpz_t(),
+                mpz_addmul(sum.get_mpz_t(), x[r * inner + k].get_mpz_t(),
                            y[k * columns + j].get_mpz_t());
+        }
     over_multipliers(c, o, out);
 }
 
-// Primes more than the terms of a sum cost more than GMP's multiplications themselves.
+// The bits of the longest entry.
+std::size_t longest_bits(const ClearedMatrix& m) {
+    std::size_t longest = 0;
+    for (const Integer& x : m.entries) {
+        const std::size_t bits =
+            x.is_word() ? static_cast<std::size_t>(
+                              std::bit_width(x.word < 0 ? 0 - static_cast<std::uint64_t>(x.word)
+                                                        : static_cast<std::uint64_t>(x.word)))
+                        : mpz_sizeinbase(x.number->get_mpz_t(), 2);
+        longest = std::max(longest, bits);
+    }
+    return longest;
+}
+
+// Each prime costs a residue of every entry and a dot product modulo it, and the values are
+// rebuilt from all of them; GMP's sums cost a product of the entries' limbs a term. Measured on
+// the sweep, the primes win only with at most a third as many primes as terms (fractions of two
+// digits at orders 16 and 20); entries of 5 to 20 digits are cheaper as sums at every order.
+// The choice takes its bound from the longest entries, a bit or so above the lines' lengths and
+// far cheaper: inner terms of at most 2^a 2^b each.
 bool primes_are_cheaper(const Operands& o) {
-    return primes_for(o.bits) <= o.left.columns;
+    const std::size_t inner = o.left.columns;
+    const std::size_t bits = longest_bits(o.left) + longest_bits(o.right) +
+                             static_cast<std::size_t>(std::bit_width(inner));
+    return primes_for(bits) * 3 <= inner;
 }
 
 } // namespace
 
 bool product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                       const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
-    return in_words(cleared(left, rows, inner, right, columns), product);
+    return integer_product_in_words(left, rows, inner, right, columns, product) ||
+           in_words(cleared(left, rows, inner, right, columns), product);
+}
+
+bool product_in_limbs(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                      const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    return in_limbs(cleared(left, rows, inner, right, columns), product);
 }
 
 void product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
@@ -145,8 +344,14 @@ void product_by_integers(const FractionMatrix& left, std::size_t rows, std::size
 
 void exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                    const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    if (integer_product_in_words(left, rows, inner, right, columns, product))
+        return;
     const Operands o = cleared(left, rows, inner, right, columns);
     if (in_words(o, product))
+        return;
+    // A sum of fewer terms costs GMP no more calls than the limbs' reading and writing.
+    constexpr std::size_t fewest_terms_in_limbs = 5;
+    if (inner >= fewest_terms_in_limbs && in_limbs(o, product))
         return;
     if (primes_are_cheaper(o))
         by_primes(o, product);
