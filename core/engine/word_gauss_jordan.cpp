@@ -1,0 +1,162 @@
+#include "word_gauss_jordan.h"
+
+#include "engine_methods.h"
+#include "exact_divisor.h"
+#include "native_arithmetic.h"
+#include "pivot.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace {
+
+constexpr std::int64_t word_limit = std::int64_t{1} << 62;
+
+std::uint64_t magnitude(std::int64_t x) {
+    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
+// Gauss-Jordan on [C | I] kept in n columns: step k leaves column k of the left half a
+// multiple of the identity's, which need not be stored, and fills in the right half's column
+// of the row that is now k's, which takes its place. Each step makes every entry off the pivot
+// row (pivot x - below y) / previous pivot, an exact quotient, a minor of [C | I] by
+// Sylvester's identity; the new column is -below over the rows off the pivot and the previous
+// pivot on it.
+template <bool checked>
+WordElimination eliminate(std::int64_t* a, std::size_t n, std::int64_t& determinant) {
+    // The row each position holds, whose column of the right half the position's column
+    // becomes at its step.
+    std::array<std::size_t, max_order> original;
+    std::iota(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(n), 0);
+    bool odd_exchanges = false; // the sign goes with the determinant, whatever it is
+    ExactDivisor previous(1);
+    std::int64_t previous_pivot = 1;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t found = take_pivot(a, n, k, n, 0, odd_exchanges);
+        if (found == n)
+            return WordElimination::singular;
+        std::swap(original[k], original[found]);
+        std::int64_t* pivot_row = &a[k * n];
+        const std::int64_t pivot = pivot_row[k];
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i == k)
+                continue;
+            std::int64_t* row = &a[i * n];
+            const std::int64_t below = row[k];
+            for (std::size_t j = 0; j < n; ++j) {
+                if (j == k)
+                    continue;
+                if constexpr (checked) {
+                    const auto q =
+                        previous.checked_quotient_of_difference(pivot, row[j], below, pivot_row[j]);
+                    if (!q)
+                        return WordElimination::overflowed;
+                    row[j] = *q;
+                } else {
+                    row[j] = previous.quotient_of_difference(pivot, row[j], below, pivot_row[j]);
+                }
+            }
+            row[k] = -below;
+        }
+        pivot_row[k] = previous_pivot;
+        previous = ExactDivisor(pivot);
+        previous_pivot = pivot;
+    }
+    // The columns back in the right half's order.
+    std::array<std::int64_t, max_order> stored;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::copy(a + i * n, a + i * n + n, stored.begin());
+        for (std::size_t k = 0; k < n; ++k)
+            a[i * n + original[k]] = stored[k];
+    }
+    determinant = previous_pivot;
+    return WordElimination::done;
+}
+
+// x factor / d in lowest terms, for x and d below 2^62 in magnitude and a positive factor
+// prime to d.
+void write_entry(WordFraction& f, std::int64_t x, std::int64_t d, std::int64_t factor) {
+    if (x == 0) {
+        f = WordFraction{};
+        return;
+    }
+    const auto common = static_cast<std::int64_t>(std::gcd(magnitude(x), magnitude(d)));
+    x /= common;
+    d /= common;
+    if (d < 0) {
+        x = -x;
+        d = -d;
+    }
+    if (std::int64_t numerator; !__builtin_mul_overflow(x, factor, &numerator)) {
+        f = WordFraction::of_lowest_terms(numerator, d);
+        return;
+    }
+    // A long multiplier: the product beyond the word, into the numbers f already has.
+    mpz_class numerator, multiplier, denominator;
+    native::assign(numerator, x);
+    native::assign(multiplier, factor);
+    native::assign(denominator, d);
+    numerator *= multiplier;
+    f.assign_lowest_terms_members(numerator, denominator);
+}
+
+// The inverse from d C^-1 and d: an entry is x m / d for its column's multiplier m, whose common
+// factor with d is taken out once a column, leaving each entry's gcd only against the rest of
+// d, in words.
+void write_inverse(const std::int64_t* multiple, std::int64_t d, const ClearedMatrix& cleared,
+                   WordMatrix& inverse) {
+    const std::size_t n = cleared.rows;
+    inverse.reshape(n, n);
+    for (std::size_t c = 0; c < n; ++c) {
+        const std::int64_t multiplier = cleared.multipliers[c].word;
+        const auto common = static_cast<std::int64_t>(
+            std::gcd(static_cast<std::uint64_t>(multiplier), magnitude(d)));
+        for (std::size_t r = 0; r < n; ++r)
+            write_entry(inverse.at(r + 1, c + 1), multiple[r * n + c], d / common,
+                        multiplier / common);
+    }
+}
+
+} // namespace
+
+WordElimination invert_in_words(std::int64_t* a, std::size_t order, bool checked,
+                                std::int64_t& determinant) {
+    return checked ? eliminate<true>(a, order, determinant)
+                   : eliminate<false>(a, order, determinant);
+}
+
+WordElimination inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, std::size_t bits,
+                                                 WordMatrix& inverse) {
+    if (!cleared.all_words)
+        return WordElimination::overflowed;
+    const std::size_t order = cleared.rows;
+    std::array<std::int64_t, max_order * max_order> a;
+    for (std::size_t i = 0; i < order * order; ++i) {
+        const std::int64_t x = cleared.entries[i].word;
+        if (x <= -word_limit || x >= word_limit)
+            return WordElimination::overflowed;
+        a[i] = x;
+    }
+    // Hadamard's bound on every minor of [C | I] below 2^62: no quotient can leave the word.
+    const bool checked = bits > 62;
+    std::int64_t d = 0;
+    const WordElimination done = invert_in_words(a.data(), order, checked, d);
+    if (done == WordElimination::done)
+        write_inverse(a.data(), d, cleared, inverse);
+    return done;
+}
+
+bool inverse_in_words(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
+    const ClearedMatrix& cleared =
+        clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
+    switch (inverse_by_gauss_jordan_in_words(cleared, determinant_bits(cleared), inverse)) {
+    case WordElimination::done:
+        return true;
+    case WordElimination::singular:
+        return false;
+    case WordElimination::overflowed:
+        break;
+    }
+    return inverse_by_primes(matrix, order, inverse);
+}
