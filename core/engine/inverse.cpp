@@ -11,10 +11,14 @@
 #include "method_choice.h"
 #include "modular_elimination.h"
 #include "shared_factors.h"
+#include "word_gauss_jordan.h"
 
 #include <array>
 
 namespace {
+
+// Beyond it the minors of small entries pass 62 bits, and the words' attempt is mostly lost.
+constexpr std::size_t largest_order_in_words = 12;
 
 const ClearedMatrix& cleared_rows(const FractionMatrix& matrix, std::size_t order) {
     return clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
@@ -238,15 +242,22 @@ bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMat
 }
 
 bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
-    if (order < largest_cofactor_order)
+    if (order < 3)
         return inverse_by_formula(matrix, order, inverse);
     const ClearedMatrix& cleared = cleared_rows(matrix, order);
+    const std::size_t bits = determinant_bits(cleared);
+    if (order <= largest_order_in_words && bits <= 62 + order)
+        if (const WordElimination in_words =
+                inverse_by_gauss_jordan_in_words(cleared, bits, inverse);
+            in_words != WordElimination::overflowed)
+            return in_words == WordElimination::done;
+    if (order < largest_cofactor_order)
+        return by_formula(cleared, inverse);
     // At the largest order the formula on GMP numbers costs more than elimination.
     if (order == largest_cofactor_order)
         if (const InWords in_words = by_formula_in_words(cleared, inverse);
             in_words != InWords::overflowed)
             return in_words == InWords::written;
-    const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, order * order))
         return by_bareiss(cleared, inverse);
     return by_primes(cleared, bits, inverse);
