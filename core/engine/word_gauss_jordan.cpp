@@ -4,6 +4,7 @@
 #include "exact_divisor.h"
 #include "native_arithmetic.h"
 #include "pivot.h"
+#include "word_size.h"
 
 #include <algorithm>
 #include <array>
@@ -74,16 +75,46 @@ WordElimination eliminate(std::int64_t* a, std::size_t n, std::int64_t& determin
     return WordElimination::done;
 }
 
-// x factor / d in lowest terms, for x and d below 2^62 in magnitude and a positive factor
-// prime to d.
-void write_entry(WordFraction& f, std::int64_t x, std::int64_t d, std::int64_t factor) {
+// A divisor of d > 0 that holds every one of `count` values' (`stride` apart) common factor
+// with d: their product modulo d keeps, of each prime of d, at least the power any one value
+// holds, so one gcd finds it, mostly 1 or a few small primes, against which each value's own
+// gcd is short; shared_part does the same on GMP numbers. Without 128-bit integers, d itself.
+std::uint64_t shared_part_of_words(const std::int64_t* first, std::size_t count, std::size_t stride,
+                                   std::uint64_t d) {
+#if FRACMAT_INT128
+    if (d == 1)
+        return 1;
+    std::uint64_t product = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t x = magnitude(first[i * stride]);
+        if (x == 0)
+            continue;
+        // Both below 2^62: the product fits in 124 bits.
+        product = static_cast<std::uint64_t>(static_cast<native::UnsignedWide>(product) * x % d);
+        if (product == 0)
+            return d;
+    }
+    return std::gcd(product, d);
+#else
+    static_cast<void>(first), static_cast<void>(count), static_cast<void>(stride);
+    return d;
+#endif
+}
+
+// x factor / d in lowest terms, for x and d below 2^62 in magnitude, a positive factor prime to
+// d and `shared`, a divisor of d holding x's whole gcd with it.
+void write_entry(WordFraction& f, std::int64_t x, std::int64_t d, std::int64_t factor,
+                 std::uint64_t shared) {
     if (x == 0) {
         f = WordFraction{};
         return;
     }
-    const auto common = static_cast<std::int64_t>(std::gcd(magnitude(x), magnitude(d)));
-    x /= common;
-    d /= common;
+    if (shared != 1)
+        if (const auto common = static_cast<std::int64_t>(std::gcd(shared, magnitude(x) % shared));
+            common != 1) {
+            x /= common;
+            d /= common;
+        }
     if (d < 0) {
         x = -x;
         d = -d;
@@ -102,8 +133,8 @@ void write_entry(WordFraction& f, std::int64_t x, std::int64_t d, std::int64_t f
 }
 
 // The inverse from d C^-1 and d: an entry is x m / d for its column's multiplier m, whose common
-// factor with d is taken out once a column, leaving each entry's gcd only against the rest of
-// d, in words.
+// factor with d is taken out once a column, leaving each entry's gcd only against what the
+// column's entries share with the rest of d, in words.
 void write_inverse(const std::int64_t* multiple, std::int64_t d, const ClearedMatrix& cleared,
                    WordMatrix& inverse) {
     const std::size_t n = cleared.rows;
@@ -112,9 +143,11 @@ void write_inverse(const std::int64_t* multiple, std::int64_t d, const ClearedMa
         const std::int64_t multiplier = cleared.multipliers[c].word;
         const auto common = static_cast<std::int64_t>(
             std::gcd(static_cast<std::uint64_t>(multiplier), magnitude(d)));
+        const std::int64_t rest = d / common;
+        const std::uint64_t shared = shared_part_of_words(&multiple[c], n, n, magnitude(rest));
         for (std::size_t r = 0; r < n; ++r)
-            write_entry(inverse.at(r + 1, c + 1), multiple[r * n + c], d / common,
-                        multiplier / common);
+            write_entry(inverse.at(r + 1, c + 1), multiple[r * n + c], rest, multiplier / common,
+                        shared);
     }
 }
 
