@@ -246,9 +246,10 @@ bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& 
         return inverse_by_formula(matrix, order, inverse);
     const ClearedMatrix& cleared = cleared_rows(matrix, order);
     const std::size_t bits = determinant_bits(cleared);
-    if (order <= largest_order_in_words && bits <= 62 + order)
+    // Hadamard's bound overshoots the minors of small entries by about a bit an order.
+    if (order <= largest_order_in_words)
         if (const WordElimination in_words =
-                inverse_by_gauss_jordan_in_words(cleared, bits, inverse);
+                inverse_in_words_by_either_clearing(matrix, cleared, bits, order, inverse);
             in_words != WordElimination::overflowed)
             return in_words == WordElimination::done;
     if (order < largest_cofactor_order)

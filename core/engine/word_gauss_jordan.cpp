@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -132,23 +133,39 @@ void write_entry(WordFraction& f, std::int64_t x, std::int64_t d, std::int64_t f
     f.assign_lowest_terms_members(numerator, denominator);
 }
 
-// The inverse from d C^-1 and d: an entry is x m / d for its column's multiplier m, whose common
-// factor with d is taken out once a column, leaving each entry's gcd only against what the
-// column's entries share with the rest of d, in words.
+// The inverse from d C^-1 and d. Cleared by rows, A = diag(m)^-1 C and A^-1 = C^-1 diag(m): an
+// entry is x m / d for its column's multiplier m; cleared by columns, A^-1 = diag(m) C^-1, for
+// its row's. The multiplier's common factor with d is taken out once a line, leaving each
+// entry's gcd only against what the line's entries share with the rest of d, in words.
 void write_inverse(const std::int64_t* multiple, std::int64_t d, const ClearedMatrix& cleared,
-                   WordMatrix& inverse) {
+                   Clear along, WordMatrix& inverse) {
     const std::size_t n = cleared.rows;
+    const bool by_rows = along == Clear::rows;
     inverse.reshape(n, n);
-    for (std::size_t c = 0; c < n; ++c) {
-        const std::int64_t multiplier = cleared.multipliers[c].word;
+    for (std::size_t line = 0; line < n; ++line) {
+        const std::int64_t multiplier = cleared.multipliers[line].word;
         const auto common = static_cast<std::int64_t>(
             std::gcd(static_cast<std::uint64_t>(multiplier), magnitude(d)));
         const std::int64_t rest = d / common;
-        const std::uint64_t shared = shared_part_of_words(&multiple[c], n, n, magnitude(rest));
-        for (std::size_t r = 0; r < n; ++r)
+        const std::uint64_t shared = shared_part_of_words(&multiple[by_rows ? line : line * n], n,
+                                                          by_rows ? n : 1, magnitude(rest));
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t r = by_rows ? i : line, c = by_rows ? line : i;
             write_entry(inverse.at(r + 1, c + 1), multiple[r * n + c], rest, multiplier / common,
                         shared);
+        }
     }
+}
+
+// How far a bound passes the words' 62 bits.
+std::size_t excess(std::size_t bits) {
+    return bits > 62 ? bits - 62 : 0;
+}
+
+bool mostly_zeros(const ClearedMatrix& m) {
+    const auto zeros = std::count_if(m.entries.begin(), m.entries.end(),
+                                     [](const Integer& x) { return x.is_word() && x.word == 0; });
+    return static_cast<std::size_t>(zeros) * 4 > m.entries.size();
 }
 
 } // namespace
@@ -159,8 +176,8 @@ WordElimination invert_in_words(std::int64_t* a, std::size_t order, bool checked
                    : eliminate<false>(a, order, determinant);
 }
 
-WordElimination inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, std::size_t bits,
-                                                 WordMatrix& inverse) {
+WordElimination inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, Clear along,
+                                                 std::size_t bits, WordMatrix& inverse) {
     if (!cleared.all_words)
         return WordElimination::overflowed;
     const std::size_t order = cleared.rows;
@@ -176,14 +193,39 @@ WordElimination inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, s
     std::int64_t d = 0;
     const WordElimination done = invert_in_words(a.data(), order, checked, d);
     if (done == WordElimination::done)
-        write_inverse(a.data(), d, cleared, inverse);
+        write_inverse(a.data(), d, cleared, along, inverse);
     return done;
+}
+
+WordElimination inverse_in_words_by_either_clearing(const FractionMatrix& matrix,
+                                                    const ClearedMatrix& by_rows, std::size_t bits,
+                                                    std::size_t margin, WordMatrix& inverse) {
+    const std::size_t order = by_rows.rows;
+    if (excess(bits) <= margin)
+        if (const WordElimination done =
+                inverse_by_gauss_jordan_in_words(by_rows, Clear::rows, bits, inverse);
+            done != WordElimination::overflowed)
+            return done;
+    // A row of few non-zero entries is multiplied by the denominators of those alone, and so is a
+    // column: on a matrix of many zeros either clearing can be the one whose minors fit. Far past
+    // the margin, clearing again mostly costs more than it finds (sparse 8 x 8 to 12 x 12, whose
+    // rows' bounds pass 62 bits by 50 to 130, 3-6% slower for it).
+    if (!mostly_zeros(by_rows) || excess(bits) / 2 > margin)
+        return WordElimination::overflowed;
+    const ClearedMatrix& by_columns =
+        clear_into_kept(matrix, order, order, Clear::columns, KeptClearing::second);
+    const std::size_t column_bits = determinant_bits(by_columns);
+    if (excess(column_bits) > margin)
+        return WordElimination::overflowed;
+    return inverse_by_gauss_jordan_in_words(by_columns, Clear::columns, column_bits, inverse);
 }
 
 bool inverse_in_words(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
     const ClearedMatrix& cleared =
         clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
-    switch (inverse_by_gauss_jordan_in_words(cleared, determinant_bits(cleared), inverse)) {
+    constexpr std::size_t every_bound = std::numeric_limits<std::size_t>::max();
+    switch (inverse_in_words_by_either_clearing(matrix, cleared, determinant_bits(cleared),
+                                                every_bound, inverse)) {
     case WordElimination::done:
         return true;
     case WordElimination::singular:

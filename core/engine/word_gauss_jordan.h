@@ -21,8 +21,16 @@ enum class WordElimination { done, singular, overflowed };
 WordElimination invert_in_words(std::int64_t* a, std::size_t order, bool checked,
                                 std::int64_t& determinant);
 
-// The inverse of the cleared matrix, its rows' multipliers applied, into `inverse`: written,
-// singular, or overflowed where a value left the words, `inverse` then of no use. `bits` is the
-// matrix's determinant_bits, which decides whether the quotients need checking.
-WordElimination inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, std::size_t bits,
-                                                 WordMatrix& inverse);
+// The inverse of the matrix cleared along rows or columns, their multipliers applied, into
+// `inverse`: done, singular, or overflowed where a value left the words, `inverse` then of no
+// use. `bits` is the clearing's determinant_bits, which decides whether the quotients need
+// checking.
+WordElimination inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, Clear along,
+                                                 std::size_t bits, WordMatrix& inverse);
+
+// The same for the matrix cleared by rows (`bits` its bound), or where those overflow and the
+// matrix is mostly zeros, cleared by columns; each clearing tried only where its bound passes 62
+// bits by at most `margin`, beyond which its minors mostly do too.
+WordElimination inverse_in_words_by_either_clearing(const FractionMatrix& matrix,
+                                                    const ClearedMatrix& by_rows, std::size_t bits,
+                                                    std::size_t margin, WordMatrix& inverse);

@@ -153,8 +153,8 @@ TEST(WordGaussJordan, InvertsInWordsOrHandsOverAsTheBoundsSay) {
         const FractionMatrix m = matrix_of(c.order, c.entry);
         const ClearedMatrix cleared = clear_denominators(m, c.order, c.order, Clear::rows);
         WordMatrix inverse;
-        const WordElimination found =
-            inverse_by_gauss_jordan_in_words(cleared, determinant_bits(cleared), inverse);
+        const WordElimination found = inverse_by_gauss_jordan_in_words(
+            cleared, Clear::rows, determinant_bits(cleared), inverse);
         EXPECT_EQ(static_cast<int>(found), static_cast<int>(c.expected));
         const std::string expected = inverse_text(inverse_by_bareiss, m, c.order);
         if (found == WordElimination::done) {
@@ -162,6 +162,30 @@ TEST(WordGaussJordan, InvertsInWordsOrHandsOverAsTheBoundsSay) {
         }
         EXPECT_EQ(inverse_text(inverse_in_words, m, c.order), expected);
     }
+}
+
+TEST(WordGaussJordan, ClearsAMatrixOfManyZerosByColumnsWhereItsRowsLeaveTheWords) {
+    // A first row over four primes near 2^20, whose least common multiple needs 80 bits, the
+    // identity's rows below: by rows it cannot be cleared into words; by columns each column
+    // takes its one prime, and the minors stay below 2^62.
+    const std::int64_t primes[] = {1048573, 1048571, 1048559, 1048549};
+    const FractionMatrix m = matrix_of(4, [&](std::size_t r, std::size_t c) {
+        if (r == 1)
+            return Fraction{number(c % 2 ? 1 : -1), number(primes[c - 1])};
+        return integer(r == c ? 1 : 0);
+    });
+    const ClearedMatrix by_rows = clear_denominators(m, 4, 4, Clear::rows);
+    const std::size_t bits = determinant_bits(by_rows);
+    WordMatrix inverse;
+    EXPECT_EQ(
+        static_cast<int>(inverse_by_gauss_jordan_in_words(by_rows, Clear::rows, bits, inverse)),
+        static_cast<int>(WordElimination::overflowed));
+    EXPECT_EQ(static_cast<int>(inverse_in_words_by_either_clearing(m, by_rows, bits, 4, inverse)),
+              static_cast<int>(WordElimination::done));
+    const std::string expected = inverse_text(inverse_by_bareiss, m, 4);
+    EXPECT_EQ(write_matrix_text(inverse), expected);
+    EXPECT_EQ(inverse_text(inverse_in_words, m, 4), expected);
+    EXPECT_EQ(inverse_text(exact_inverse, m, 4), expected);
 }
 
 } // namespace
