@@ -6,6 +6,7 @@
 #include "engine/word_gauss_jordan.h"
 #include "fraction_matrix.h"
 #include "matrix_writer.h"
+#include "word_matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +18,6 @@
 #include <string>
 
 namespace {
-
-using Entry = std::function<Fraction(std::size_t row, std::size_t column)>;
-
-// Through text: GMP's own conversions take a long, of 32 bits on Windows.
-mpz_class number(std::int64_t x) {
-    return mpz_class(std::to_string(x));
-}
-
-Fraction integer(std::int64_t x) {
-    return Fraction{number(x), 1};
-}
-
-FractionMatrix matrix_of(std::size_t order, const Entry& entry) {
-    FractionMatrix m;
-    for (std::size_t r = 1; r <= order; ++r)
-        for (std::size_t c = 1; c <= order; ++c)
-            m.at(r, c) = entry(r, c);
-    return m;
-}
-
-Entry random_integers(std::int64_t largest, unsigned seed) {
-    auto random = std::make_shared<std::mt19937_64>(seed);
-    return [random, largest](std::size_t, std::size_t) {
-        return integer(std::uniform_int_distribution<std::int64_t>(-largest, largest)(*random));
-    };
-}
 
 // Mostly zeros off the diagonal, the rest small fractions, none on it.
 Entry random_sparse(unsigned seed) {
