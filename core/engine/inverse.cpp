@@ -1,7 +1,9 @@
-// The inverse: by formula at orders 1 to 4 (at 4 only in words), otherwise modulo primes, or by
-// Bareiss where a few long numbers make GMP's multiplications cheaper than the primes'
-// reconstruction. Each works on the matrix C cleared by rows, A = diag(m)^-1 C, whose inverse is
-// C^-1 diag(m): an entry of the adjugate of C times its column's multiplier, over det C.
+// The inverse: by formula at orders 1 and 2; at orders 3 to 12 by fraction-free Gauss-Jordan in
+// words where the minors fit (word_gauss_jordan.h); otherwise by formula at orders 3 and 4 (at 4
+// only in words), modulo primes, or by Bareiss where a few long numbers make GMP's
+// multiplications cheaper than the primes' reconstruction. Each works on the matrix C cleared by
+// rows, A = diag(m)^-1 C, whose inverse is C^-1 diag(m): an entry of the adjugate of C times its
+// column's multiplier, over det C.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
@@ -242,6 +244,7 @@ bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMat
 }
 
 bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
+    // Orders 1 and 2 on the fractions themselves, without clearing.
     if (order < 3)
         return inverse_by_formula(matrix, order, inverse);
     const ClearedMatrix& cleared = cleared_rows(matrix, order);
