@@ -38,6 +38,7 @@ SYMBOL_GROUPS = [
     ("GMP multiply/divide/add", r"^__gmp"),
     ("Chinese remaindering", r"ChineseRemainder|add_product"),
     ("modular elimination", r"determinant_modulo|invert_modulo|PrimeField::|engine_field"),
+    ("elimination in words", r"gauss_jordan|eliminate<|either_clearing|shared_part_of_words"),
     ("closed formulas", r"by_formula|determinant_of_two|^in_words$|_in_words$|_in_numbers$|"
      r"cofactor|Arithmetic"),
     ("lowest terms", r"lowest_terms|native::reduced|reduce_fraction|cancel"),
@@ -51,6 +52,7 @@ SYMBOL_GROUPS = [
 FILE_GROUPS = [
     ("clearing and bounds", r"cleared_matrix"),
     ("closed formulas", r"cofactors"),
+    ("elimination in words", r"word_gauss_jordan"),
     ("modular elimination", r"modular_elimination|prime_field|pivot\.h"),
     ("Chinese remaindering", r"chinese_remainder"),
     ("lowest terms", r"lowest_terms|native_arithmetic|fraction\.cpp"),

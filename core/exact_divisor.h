@@ -10,11 +10,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 class ExactDivisor {
   public:
     // A non-zero divisor.
-    explicit ExactDivisor(std::int64_t divisor) {
+    explicit ExactDivisor(std::int64_t divisor) : divisor_(divisor) {
         const auto d = static_cast<std::uint64_t>(divisor);
         shift_ = std::countr_zero(d);
         // The odd part keeps the sign: an arithmetic shift, whose low word is what is inverted.
@@ -39,6 +40,32 @@ class ExactDivisor {
         return static_cast<std::int64_t>(static_cast<std::uint64_t>(x >> shift_) * inverse_);
     }
 
+    // The same where the quotient, still exact, may be too long for a word: nothing unless it is
+    // below 2^62 in magnitude, so that it can enter the next difference. The low word is the
+    // quotient's only when it is the whole quotient, so multiplying back tells which.
+    std::optional<std::int64_t> checked_quotient_of_difference(std::int64_t a, std::int64_t b,
+                                                               std::int64_t c,
+                                                               std::int64_t d) const {
+        constexpr std::int64_t limit = std::int64_t{1} << 62;
+#if FRACMAT_WIDE_PRODUCTS
+        __extension__ using Wide = __int128;
+        const Wide difference = static_cast<Wide>(a) * b - static_cast<Wide>(c) * d;
+        const auto quotient =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(difference >> shift_) * inverse_);
+        if (static_cast<Wide>(quotient) * divisor_ != difference)
+            return std::nullopt;
+#else
+        const Words difference_words = difference(a, b, c, d);
+        const auto quotient = static_cast<std::int64_t>(shifted(difference_words) * inverse_);
+        const Words back = signed_product(quotient, divisor_);
+        if (back.low != difference_words.low || back.high != difference_words.high)
+            return std::nullopt;
+#endif
+        if (quotient <= -limit || quotient >= limit)
+            return std::nullopt;
+        return quotient;
+    }
+
   private:
     // The low word of (a b - c d) >> shift_, the difference taken in 128 bits.
     std::uint64_t shifted_low_word(std::int64_t a, std::int64_t b, std::int64_t c,
@@ -48,11 +75,7 @@ class ExactDivisor {
         const Wide difference = static_cast<Wide>(a) * b - static_cast<Wide>(c) * d;
         return static_cast<std::uint64_t>(difference >> shift_);
 #else
-        const auto [low_ab, high_ab] = signed_product(a, b);
-        const auto [low_cd, high_cd] = signed_product(c, d);
-        const std::uint64_t low = low_ab - low_cd;
-        const std::uint64_t high = high_ab - high_cd - static_cast<std::uint64_t>(low_ab < low_cd);
-        return shift_ == 0 ? low : (low >> shift_) | (high << (64 - shift_));
+        return shifted(difference(a, b, c, d));
 #endif
     }
 
@@ -71,8 +94,20 @@ class ExactDivisor {
             high -= ua;
         return {ua * ub, high};
     }
+
+    // a b - c d in 128 bits, two's complement.
+    static Words difference(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+        const auto [low_ab, high_ab] = signed_product(a, b);
+        const auto [low_cd, high_cd] = signed_product(c, d);
+        return {low_ab - low_cd, high_ab - high_cd - static_cast<std::uint64_t>(low_ab < low_cd)};
+    }
+
+    std::uint64_t shifted(Words x) const {
+        return shift_ == 0 ? x.low : (x.low >> shift_) | (x.high << (64 - shift_));
+    }
 #endif
 
+    std::int64_t divisor_;
     int shift_;
     std::uint64_t inverse_;
 };

@@ -22,6 +22,10 @@ void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
                             WordFraction& determinant);
 bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
 
+// Fraction-free Gauss-Jordan on the cleared words; the primes where an entry or a minor leaves
+// them.
+bool inverse_in_words(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse);
+
 // The product in 64- or 128-bit dot products of the numerators of integer matrices or of the
 // cleared words; false, the product of no use, when an entry or the product's bound does not
 // fit.
@@ -59,6 +63,7 @@ inline constexpr InverseMethod inverse_methods[] = {
     {"formula", inverse_by_formula, largest_cofactor_order},
     {"primes", inverse_by_primes, max_order},
     {"Bareiss", inverse_by_bareiss, max_order},
+    {"words", inverse_in_words, max_order},
 };
 
 // False where the method does not reach the operands.

@@ -1,7 +1,9 @@
-// The inverse: by formula at orders 1 to 4 (at 4 only in words), otherwise modulo primes, or by
-// Bareiss where a few long numbers make GMP's multiplications cheaper than the primes'
-// reconstruction. Each works on the matrix C cleared by rows, A = diag(m)^-1 C, whose inverse is
-// C^-1 diag(m): an entry of the adjugate of C times its column's multiplier, over det C.
+// The inverse: by formula at orders 1 and 2; at orders 3 to 12 by fraction-free Gauss-Jordan in
+// words where the minors fit (word_gauss_jordan.h); otherwise by formula at orders 3 and 4 (at 4
+// only in words), modulo primes, or by Bareiss where a few long numbers make GMP's
+// multiplications cheaper than the primes' reconstruction. Each works on the matrix C cleared by
+// rows, A = diag(m)^-1 C, whose inverse is C^-1 diag(m): an entry of the adjugate of C times its
+// column's multiplier, over det C.
 #include "bareiss.h"
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
@@ -11,10 +13,14 @@
 #include "method_choice.h"
 #include "modular_elimination.h"
 #include "shared_factors.h"
+#include "word_gauss_jordan.h"
 
 #include <array>
 
 namespace {
+
+// Beyond it the minors of small entries pass 62 bits, and the words' attempt is mostly lost.
+constexpr std::size_t largest_order_in_words = 12;
 
 const ClearedMatrix& cleared_rows(const FractionMatrix& matrix, std::size_t order) {
     return clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
@@ -238,15 +244,24 @@ bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMat
 }
 
 bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
-    if (order < largest_cofactor_order)
+    // Orders 1 and 2 on the fractions themselves, without clearing.
+    if (order < 3)
         return inverse_by_formula(matrix, order, inverse);
     const ClearedMatrix& cleared = cleared_rows(matrix, order);
+    const std::size_t bits = determinant_bits(cleared);
+    // Hadamard's bound overshoots the minors of small entries by about a bit an order.
+    if (order <= largest_order_in_words)
+        if (const WordElimination in_words =
+                inverse_in_words_by_either_clearing(matrix, cleared, bits, order, inverse);
+            in_words != WordElimination::overflowed)
+            return in_words == WordElimination::done;
+    if (order < largest_cofactor_order)
+        return by_formula(cleared, inverse);
     // At the largest order the formula on GMP numbers costs more than elimination.
     if (order == largest_cofactor_order)
         if (const InWords in_words = by_formula_in_words(cleared, inverse);
             in_words != InWords::overflowed)
             return in_words == InWords::written;
-    const std::size_t bits = determinant_bits(cleared);
     if (bareiss_is_cheaper(bits, order, order * order))
         return by_bareiss(cleared, inverse);
     return by_primes(cleared, bits, inverse);

@@ -63,9 +63,10 @@ TEST(WordArithmetic, HighProductIsTheUpperHalfOfTheFullProduct) {
                 << a << " * " << b;
 }
 
-TEST(ExactDivisor, DividesDifferencesOfProductsUpTo2To125) {
-    // Factors at 62 bits either sign, quotients at 63, divisors odd and even to 2^62: the
-    // 128-bit difference's top, the shift's carry across the halves, the sign of the odd part.
+// Every a b - c d of the factors below that the divisor divides, with its quotient: factors at
+// 62 bits either sign, quotients to 2^124, divisors odd and even to 2^62: the 128-bit
+// difference's top, the shift's carry across the halves, the sign of the odd part.
+template <typename Check> void for_each_exact_difference(const Check& check) {
     const std::int64_t top = std::int64_t{1} << 62;
     const std::int64_t factors[] = {0,
                                     1,
@@ -89,31 +90,85 @@ TEST(ExactDivisor, DividesDifferencesOfProductsUpTo2To125) {
                                      top - 57,
                                      -(3 * (std::int64_t{1} << 50)),
                                      65537};
-    const mpz_class largest_quotient = (mpz_class(1) << 63) - 1;
-    int near_the_top = 0;
     for (std::int64_t divisor : divisors) {
         const ExactDivisor exact(divisor);
         for (std::int64_t a : factors)
             for (std::int64_t b : factors)
                 for (std::int64_t c : factors)
                     for (std::int64_t d : factors) {
-                        // Only differences the divisor divides, with quotients that fit.
                         const mpz_class difference =
                             mpz_class(std::to_string(a)) * mpz_class(std::to_string(b)) -
                             mpz_class(std::to_string(c)) * mpz_class(std::to_string(d));
                         const mpz_class divisor_number(std::to_string(divisor));
                         if (!mpz_divisible_p(difference.get_mpz_t(), divisor_number.get_mpz_t()))
                             continue;
-                        const mpz_class quotient = difference / divisor_number;
-                        if (abs(quotient) > largest_quotient)
-                            continue;
-                        near_the_top += abs(difference) >= mpz_class(1) << 120;
-                        EXPECT_EQ(std::to_string(exact.quotient_of_difference(a, b, c, d)),
-                                  quotient.get_str())
-                            << a << " " << b << " " << c << " " << d << " / " << divisor;
+                        SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b) + " " +
+                                     std::to_string(c) + " " + std::to_string(d) + " / " +
+                                     std::to_string(divisor));
+                        check(exact, a, b, c, d, difference,
+                              mpz_class(difference / divisor_number));
                     }
     }
+}
+
+TEST(ExactDivisor, DividesDifferencesOfProductsUpTo2To125) {
+    const mpz_class largest_quotient = (mpz_class(1) << 63) - 1;
+    int near_the_top = 0;
+    for_each_exact_difference([&](const ExactDivisor& exact, std::int64_t a, std::int64_t b,
+                                  std::int64_t c, std::int64_t d, const mpz_class& difference,
+                                  const mpz_class& quotient) {
+        // Only quotients that fit.
+        if (abs(quotient) > largest_quotient)
+            return;
+        near_the_top += abs(difference) >= mpz_class(1) << 120;
+        EXPECT_EQ(std::to_string(exact.quotient_of_difference(a, b, c, d)), quotient.get_str());
+    });
     EXPECT_GT(near_the_top, 100);
+}
+
+TEST(ExactDivisor, ChecksThatTheQuotientFitsIn62Bits) {
+    // The quotient where it is below 2^62 in magnitude, nothing where it is not: just beyond,
+    // at 63 bits where the low word alone would look right, and far beyond a word.
+    const mpz_class limit = mpz_class(1) << 62;
+    int refused = 0, refused_beyond_a_word = 0;
+    for_each_exact_difference([&](const ExactDivisor& exact, std::int64_t a, std::int64_t b,
+                                  std::int64_t c, std::int64_t d, const mpz_class&,
+                                  const mpz_class& quotient) {
+        const std::optional<std::int64_t> checked =
+            exact.checked_quotient_of_difference(a, b, c, d);
+        if (abs(quotient) < limit) {
+            ASSERT_TRUE(checked.has_value()) << quotient.get_str();
+            EXPECT_EQ(std::to_string(*checked), quotient.get_str());
+        } else {
+            EXPECT_FALSE(checked.has_value()) << quotient.get_str();
+            ++refused;
+            refused_beyond_a_word += abs(quotient) >= mpz_class(1) << 64;
+        }
+    });
+    EXPECT_GT(refused_beyond_a_word, 100);
+    EXPECT_GT(refused, refused_beyond_a_word);
+
+    // Quotients whose low word is small: only multiplying back tells them from the small ones.
+    const std::int64_t top = std::int64_t{1} << 62;
+    struct Case {
+        std::int64_t a, b, c, d, divisor;
+        std::optional<std::int64_t> quotient;
+    };
+    const Case cases[] = {
+        {top, 4, -1, 5, 1, std::nullopt},       // 2^64 + 5
+        {top, 4, 1, 5, 1, std::nullopt},        // 2^64 - 5
+        {top, 12, -3, 5, 3, std::nullopt},      // 2^64 + 5, odd divisor
+        {top, 8, -2, 5, 2, std::nullopt},       // 2^64 + 5, the shift
+        {-top, 4, 1, 5, -1, std::nullopt},      // 2^64 + 5, negative divisor
+        {top / 2, 2, 0, 0, 1, std::nullopt},    // 2^62 itself
+        {top / 2, 2, 1, 1, 1, top - 1},         // just below
+        {-(top / 2), 2, -1, 1, 1, -(top - 1)},  // just above -2^62
+        {top - 1, top - 1, top - 2, top, 1, 1}, // products near 2^124 whose difference is 1
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExactDivisor(c.divisor).checked_quotient_of_difference(c.a, c.b, c.c, c.d),
+                  c.quotient)
+            << c.a << " " << c.b << " " << c.c << " " << c.d << " / " << c.divisor;
 }
 
 TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {

@@ -4,6 +4,7 @@
 #include "engine/engine_methods.h"
 #include "engine/word_bareiss.h"
 #include "fraction_matrix.h"
+#include "word_matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,39 +17,12 @@
 
 namespace {
 
-using Entry = std::function<Fraction(std::size_t row, std::size_t column)>;
-
-// Through text: GMP's own conversions take a long, of 32 bits on Windows.
-mpz_class number(std::int64_t x) {
-    return mpz_class(std::to_string(x));
-}
-
-Fraction integer(std::int64_t x) {
-    return Fraction{number(x), 1};
-}
-
-FractionMatrix matrix_of(std::size_t order, const Entry& entry) {
-    FractionMatrix m;
-    for (std::size_t r = 1; r <= order; ++r)
-        for (std::size_t c = 1; c <= order; ++c)
-            m.at(r, c) = entry(r, c);
-    return m;
-}
-
 // The determinant a method writes, as its text.
 std::string determinant_text(void (*method)(const FractionMatrix&, std::size_t, WordFraction&),
                              const FractionMatrix& m, std::size_t order) {
     WordFraction determinant;
     method(m, order, determinant);
     return determinant.text();
-}
-
-Entry random_integers(std::int64_t largest, unsigned seed) {
-    auto random = std::make_shared<std::mt19937_64>(seed);
-    return [random, largest](std::size_t, std::size_t) {
-        std::uniform_int_distribution<std::int64_t> pick(-largest, largest);
-        return integer(pick(*random));
-    };
 }
 
 // diagonal on the diagonal, ones elsewhere.
