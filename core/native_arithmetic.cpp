@@ -47,14 +47,6 @@ std::uint64_t odd_gcd(std::uint64_t a, std::uint64_t b) {
     return a;
 }
 
-// Both members in 64 bits, the usual case: no wide shift or count of zeros at all.
-std::uint64_t gcd_of_words(std::uint64_t a, std::uint64_t b) {
-    if (a == 0 || b == 0)
-        return a | b;
-    const int shift = std::countr_zero(a | b);
-    return odd_gcd(a >> std::countr_zero(a), b >> std::countr_zero(b)) << shift;
-}
-
 // Wide steps only while a member needs them; a member far larger than the other is brought
 // down by one division first.
 UnsignedWide gcd(UnsignedWide a, UnsignedWide b) {
@@ -94,6 +86,14 @@ bool fits_in_int64(Wide x) {
 }
 
 } // namespace
+
+// Both members in 64 bits, the usual case: no wide shift or count of zeros at all.
+std::uint64_t gcd_of_words(std::uint64_t a, std::uint64_t b) {
+    if (a == 0 || b == 0)
+        return a | b;
+    const int shift = std::countr_zero(a | b);
+    return odd_gcd(a >> std::countr_zero(a), b >> std::countr_zero(b)) << shift;
+}
 
 void assign(mpz_class& target, Wide value) {
     // mpz_set_si takes a long, which is 32 bits on Windows and WebAssembly.

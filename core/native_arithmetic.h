@@ -35,6 +35,9 @@ inline std::optional<std::int64_t> small_value(const mpz_class& x) {
 
 void assign(mpz_class& target, Wide value);
 
+// The greatest common divisor of two words; gcd(0, 0) is 0.
+std::uint64_t gcd_of_words(std::uint64_t a, std::uint64_t b);
+
 // The product of the factors, or nothing when a partial product leaves the range.
 std::optional<Wide> product(std::initializer_list<Wide> factors);
 

@@ -12,6 +12,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <optional>
 
 // numerator / denominator, for a non-zero denominator of either sign: the solver's entries.
@@ -20,6 +21,9 @@ Fraction lowest_terms(mpz_class numerator, mpz_class denominator);
 // The same into f, from words or from GMP numbers.
 void assign_lowest_terms(WordFraction& f, native::Wide numerator, native::Wide denominator);
 void assign_lowest_terms(WordFraction& f, const mpz_class& numerator, const mpz_class& denominator);
+// The same from 64-bit words, which cost no wide step where the members fit in the word.
+void assign_lowest_terms_of_words(WordFraction& f, std::int64_t numerator,
+                                  std::int64_t denominator);
 // numerator * factor / denominator for a factor prime to the denominator: the factor's part
 // needs no gcd, and the numerator's gcd is taken before the multiplication lengthens it.
 void assign_lowest_terms_times(WordFraction& f, const mpz_class& numerator,

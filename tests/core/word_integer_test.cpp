@@ -138,6 +138,25 @@ TEST(WordInteger, CopiesAndMovesBetweenTheWordAndGmp) {
     expect_holds(self, two_to_63, "assigned to itself");
 }
 
+TEST(WordInteger, AssignsAWordOverAValueInTheWordOrInGmp) {
+    const std::int64_t words[] = {0,
+                                  1,
+                                  -1,
+                                  WordInteger::largest_small,
+                                  WordInteger::largest_small + 1,
+                                  WordInteger::smallest_small,
+                                  WordInteger::smallest_small - 1,
+                                  std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min()};
+    for (const mpz_class& before : edge_values())
+        for (const std::int64_t w : words) {
+            const mpz_class expected(std::to_string(w));
+            WordInteger target(before);
+            target = w;
+            expect_holds(target, expected, expected.get_str() + " over " + before.get_str());
+        }
+}
+
 TEST(WordInteger, ResultsBackInTheWordLeaveGmp) {
     const WordInteger large(two_to_63);
     expect_holds(large - large, 0, "2^63 - 2^63");
