@@ -32,13 +32,15 @@ int trailing_zeros(UnsignedWide x) {
 }
 
 // Binary gcd of two odd numbers: the larger is replaced by the difference with its factors of
-// two removed. The larger is chosen with masks, since a branch on it would be mispredicted
-// half the time.
+// two removed. Both differences are formed and the larger chosen by conditional moves, since a
+// branch on it would be mispredicted half the time; the zeros are counted on a - b, which has
+// as many as b - a, so that the count runs beside the choice, not after it.
 template <typename Unsigned> void odd_gcd_step(Unsigned& a, Unsigned& b) {
-    const Unsigned difference = a - b;
-    const Unsigned mask = 0 - static_cast<Unsigned>(a < b);
-    b += difference & mask;
-    a = ((difference ^ mask) - mask) >> trailing_zeros(difference);
+    const Unsigned difference = a - b, negated = b - a;
+    const int zeros = trailing_zeros(difference);
+    const bool less = a < b;
+    b = less ? a : b;
+    a = (less ? negated : difference) >> zeros;
 }
 
 std::uint64_t odd_gcd(std::uint64_t a, std::uint64_t b) {
