@@ -51,17 +51,36 @@ bool is_short(native::Wide x) {
 // left the words, for a method on GMP numbers to take over.
 enum class InWords { written, singular, overflowed };
 
-// The entries of [[d, -b], [-c, a]] over the determinant, from short members: each x / y
-// over N / D is x D / (y N), which fits the word while N and D are short too, whether or not
-// N / D is reduced.
-InWords inverse_of_short(const std::array<std::int64_t, 8>& members, WordMatrix& inverse) {
+// The entries of [[d, -b], [-c, a]] over the determinant N / D, in lowest terms: each entry
+// x / y of the matrix gives x D / (y N), whenever every product fits a Wide.
+InWords entries_in_words(const FractionMatrix& m, native::WideFraction d, WordMatrix& inverse) {
+    inverse.reshape(2, 2);
+    for (std::size_t r = 1; r <= 2; ++r)
+        for (std::size_t c = 1; c <= 2; ++c) {
+            const native::Wide sign = r == c ? 1 : -1;
+            const auto entry = in_words(m.at(3 - c, 3 - r));
+            const auto numerator = native::product({sign, entry->numerator, d.denominator});
+            const auto denominator = native::product({entry->denominator, d.numerator});
+            if (!numerator || !denominator)
+                return InWords::overflowed;
+            assign_lowest_terms(inverse.at(r, c), *numerator, *denominator);
+        }
+    return InWords::written;
+}
+
+// The same from short members: x D and y N fit the word while N and D are short too, whether
+// or not N / D is reduced, and the determinant is reduced only where they are not.
+InWords inverse_of_short(const FractionMatrix& m, const std::array<std::int64_t, 8>& members,
+                         WordMatrix& inverse) {
     native::WideFraction d = determinant_of_short(members);
     if (d.numerator == 0)
         return InWords::singular;
     if (!is_short(d.numerator) || !is_short(d.denominator)) {
         const auto reduced = native::reduced(d.numerator, d.denominator);
-        if (!reduced || !is_short(reduced->numerator) || !is_short(reduced->denominator))
+        if (!reduced)
             return InWords::overflowed;
+        if (!is_short(reduced->numerator) || !is_short(reduced->denominator))
+            return entries_in_words(m, *reduced, inverse);
         d = *reduced;
     }
     const auto over = static_cast<std::int64_t>(d.numerator);
@@ -79,61 +98,85 @@ InWords inverse_of_short(const std::array<std::int64_t, 8>& members, WordMatrix&
     return InWords::written;
 }
 
-// The same where the members are longer but every product of the formula fits a Wide.
-InWords inverse_in_words(const FractionMatrix& m, WordMatrix& inverse) {
-    const auto d = determinant_of_two_in_words(m);
-    if (!d)
-        return InWords::overflowed;
-    if (d->numerator == 0)
-        return InWords::singular;
-    inverse.reshape(2, 2);
-    for (std::size_t r = 1; r <= 2; ++r)
-        for (std::size_t c = 1; c <= 2; ++c) {
-            const native::Wide sign = r == c ? 1 : -1;
-            const auto entry = in_words(m.at(3 - c, 3 - r));
-            const auto numerator = native::product({sign, entry->numerator, d->denominator});
-            const auto denominator = native::product({entry->denominator, d->numerator});
-            if (!numerator || !denominator)
-                return InWords::overflowed;
-            assign_lowest_terms(inverse.at(r, c), *numerator, *denominator);
-        }
-    return InWords::written;
-}
-
 // The numbers of an order 2 determinant or inverse beyond the words, kept for the thread so
 // that their limbs are reused from call to call.
 struct TwoByTwo {
-    mpz_class determinant_numerator, determinant_denominator, numerator, denominator;
+    mpz_class determinant_numerator, determinant_denominator;
+    mpz_class numerator, denominator, common, numerator_common, denominator_common;
 };
 thread_local TwoByTwo two_by_two;
 
-// The inverse on GMP numbers: each entry of [[d, -b], [-c, a]] divided by the determinant
-// N / D is x D / (y N) for the entry x / y.
+void divide_out(mpz_class& x, const mpz_class& divisor) {
+    if (divisor != 1)
+        mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), divisor.get_mpz_t());
+}
+
+// x / y over N / D, for N / D in lowest terms, into f: x D / (y N) cancelled crosswise as
+// FLINT's quotients are. With x / y reduced first, each member's common part with the
+// determinant's member across from it is all the two products share; these gcds of a member
+// of the matrix against one of the determinant cost far less than the one gcd of the products,
+// long against long, that each entry took otherwise (most of the time of 10 and 20 digits).
+void assign_quotient(WordFraction& f, const Fraction& x, bool negated, const mpz_class& over,
+                     const mpz_class& times) {
+    TwoByTwo& t = two_by_two;
+    if (x.is_zero()) {
+        f = WordFraction{};
+        return;
+    }
+    mpz_gcd(t.common.get_mpz_t(), x.numerator.get_mpz_t(), x.denominator.get_mpz_t());
+    t.numerator = x.numerator;
+    t.denominator = x.denominator;
+    divide_out(t.numerator, t.common);
+    divide_out(t.denominator, t.common);
+    mpz_gcd(t.numerator_common.get_mpz_t(), t.numerator.get_mpz_t(), over.get_mpz_t());
+    mpz_gcd(t.denominator_common.get_mpz_t(), t.denominator.get_mpz_t(), times.get_mpz_t());
+    divide_out(t.numerator, t.numerator_common);
+    divide_out(t.denominator, t.denominator_common);
+    if (t.denominator_common == 1) {
+        t.numerator *= times;
+    } else {
+        mpz_divexact(t.common.get_mpz_t(), times.get_mpz_t(), t.denominator_common.get_mpz_t());
+        t.numerator *= t.common;
+    }
+    if (t.numerator_common == 1) {
+        t.denominator *= over;
+    } else {
+        mpz_divexact(t.common.get_mpz_t(), over.get_mpz_t(), t.numerator_common.get_mpz_t());
+        t.denominator *= t.common;
+    }
+    if ((t.denominator < 0) != negated)
+        mpz_neg(t.numerator.get_mpz_t(), t.numerator.get_mpz_t());
+    mpz_abs(t.denominator.get_mpz_t(), t.denominator.get_mpz_t());
+    f.assign_lowest_terms_members(t.numerator, t.denominator);
+}
+
+// The inverse on GMP numbers: each entry of [[d, -b], [-c, a]] over the determinant.
 bool inverse_in_numbers(const FractionMatrix& m, WordMatrix& inverse) {
     TwoByTwo& t = two_by_two;
     determinant_of_two_in_numbers(m, t.determinant_numerator, t.determinant_denominator);
     if (t.determinant_numerator == 0)
         return false;
+    mpz_gcd(t.common.get_mpz_t(), t.determinant_numerator.get_mpz_t(),
+            t.determinant_denominator.get_mpz_t());
+    divide_out(t.determinant_numerator, t.common);
+    divide_out(t.determinant_denominator, t.common);
     inverse.reshape(2, 2);
     for (std::size_t r = 1; r <= 2; ++r)
-        for (std::size_t c = 1; c <= 2; ++c) {
-            const Fraction& entry = m.at(3 - c, 3 - r);
-            mpz_mul(t.numerator.get_mpz_t(), entry.numerator.get_mpz_t(),
-                    t.determinant_denominator.get_mpz_t());
-            if (r != c)
-                mpz_neg(t.numerator.get_mpz_t(), t.numerator.get_mpz_t());
-            mpz_mul(t.denominator.get_mpz_t(), entry.denominator.get_mpz_t(),
-                    t.determinant_numerator.get_mpz_t());
-            assign_lowest_terms(inverse.at(r, c), t.numerator, t.denominator);
-        }
+        for (std::size_t c = 1; c <= 2; ++c)
+            assign_quotient(inverse.at(r, c), m.at(3 - c, 3 - r), r != c, t.determinant_numerator,
+                            t.determinant_denominator);
     return true;
 }
 
-// numerator / denominator of any length, without a GMP number where both are words.
+// numerator / denominator of any length, without a GMP number where both are words, and by
+// the native gcd where both fit a Wide: for members of two limbs GMP's gcd costs more.
 void assign_members(WordFraction& f, const mpz_class& numerator, const mpz_class& denominator) {
-    const auto n = native::small_value(numerator), d = native::small_value(denominator);
-    if (n && d)
+    if (const auto n = native::small_value(numerator), d = native::small_value(denominator); n && d)
         assign_lowest_terms_of_words(f, *n, *d);
+    else if (const auto wide_n = native::wide_value(numerator),
+             wide_d = native::wide_value(denominator);
+             wide_n && wide_d)
+        assign_lowest_terms(f, *wide_n, *wide_d);
     else
         assign_lowest_terms(f, numerator, denominator);
 }
@@ -171,11 +214,12 @@ void determinant_of_two(const FractionMatrix& m, WordFraction& determinant) {
 }
 
 bool inverse_of_two(const FractionMatrix& m, WordMatrix& inverse) {
-    const auto members = short_members(m);
-    const InWords in_words = members ? inverse_of_short(*members, inverse) : InWords::overflowed;
+    InWords in_words = InWords::overflowed;
+    if (const auto members = short_members(m))
+        in_words = inverse_of_short(m, *members, inverse);
+    else if (const auto d = determinant_of_two_in_words(m))
+        in_words = d->numerator == 0 ? InWords::singular : entries_in_words(m, *d, inverse);
     if (in_words != InWords::overflowed)
         return in_words == InWords::written;
-    if (const InWords longer = inverse_in_words(m, inverse); longer != InWords::overflowed)
-        return longer == InWords::written;
     return inverse_in_numbers(m, inverse);
 }
