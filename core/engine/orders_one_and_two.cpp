@@ -4,6 +4,7 @@
 #include "lowest_terms.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -51,19 +52,71 @@ bool is_short(native::Wide x) {
 // left the words, for a method on GMP numbers to take over.
 enum class InWords { written, singular, overflowed };
 
-// The entries of [[d, -b], [-c, a]] over the determinant N / D, in lowest terms: each entry
-// x / y of the matrix gives x D / (y N), whenever every product fits a Wide.
+std::uint64_t magnitude_of(std::int64_t x) {
+    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
+// |x| mod m, for m > 0: one 64-bit division where x fits in 64 bits.
+std::uint64_t remainder_of(native::Wide x, std::uint64_t m) {
+    const auto magnitude =
+        x < 0 ? 0 - static_cast<native::UnsignedWide>(x) : static_cast<native::UnsignedWide>(x);
+    if (magnitude <= UINT64_MAX)
+        return static_cast<std::uint64_t>(magnitude) % m;
+    return static_cast<std::uint64_t>(magnitude % m);
+}
+
+native::Wide divided(native::Wide x, std::uint64_t divisor) {
+    return divisor == 1 ? x : x / static_cast<native::Wide>(divisor);
+}
+
+// The entry x / y over N / D, for N / D in lowest terms, into f: x D / (y N) cancelled
+// crosswise, x / y reduced first, then each member against the determinant's member across
+// from it, whose common parts are then all the two products share. Short gcds of the matrix's
+// members, in place of one wide gcd of the products, where N and D are long.
+InWords assign_quotient_in_words(WordFraction& f, std::int64_t x, std::int64_t y, bool negated,
+                                 native::WideFraction d) {
+    if (x == 0) {
+        f = WordFraction{};
+        return InWords::written;
+    }
+    std::uint64_t numerator = magnitude_of(x), denominator = magnitude_of(y);
+    if (const std::uint64_t common = native::gcd_of_words(numerator, denominator); common != 1) {
+        numerator /= common;
+        denominator /= common;
+    }
+    const std::uint64_t over =
+        native::gcd_of_words(numerator, remainder_of(d.numerator, numerator));
+    const std::uint64_t times =
+        native::gcd_of_words(denominator, remainder_of(d.denominator, denominator));
+    native::Wide n = 0, m = 0;
+    if (__builtin_mul_overflow(static_cast<native::Wide>(numerator / over),
+                               divided(d.denominator, times), &n) ||
+        __builtin_mul_overflow(static_cast<native::Wide>(denominator / times),
+                               divided(d.numerator, over), &m))
+        return InWords::overflowed;
+    // assign_reduced negates either member, which the most negative value would not survive.
+    constexpr native::Wide lowest = std::numeric_limits<native::Wide>::min();
+    if (n == lowest || m == lowest)
+        return InWords::overflowed;
+    const bool negative = ((x < 0) != (y < 0)) != negated;
+    assign_reduced(f, {negative ? -n : n, m});
+    return InWords::written;
+}
+
+// The entries of [[d, -b], [-c, a]] over the determinant N / D, in lowest terms, whenever
+// every product fits a Wide.
 InWords entries_in_words(const FractionMatrix& m, native::WideFraction d, WordMatrix& inverse) {
     inverse.reshape(2, 2);
     for (std::size_t r = 1; r <= 2; ++r)
         for (std::size_t c = 1; c <= 2; ++c) {
-            const native::Wide sign = r == c ? 1 : -1;
-            const auto entry = in_words(m.at(3 - c, 3 - r));
-            const auto numerator = native::product({sign, entry->numerator, d.denominator});
-            const auto denominator = native::product({entry->denominator, d.numerator});
-            if (!numerator || !denominator)
+            const Fraction& entry = m.at(3 - c, 3 - r);
+            const auto x = native::small_value(entry.numerator);
+            const auto y = native::small_value(entry.denominator);
+            if (!x || !y)
                 return InWords::overflowed;
-            assign_lowest_terms(inverse.at(r, c), *numerator, *denominator);
+            if (assign_quotient_in_words(inverse.at(r, c), *x, *y, r != c, d) ==
+                InWords::overflowed)
+                return InWords::overflowed;
         }
     return InWords::written;
 }
