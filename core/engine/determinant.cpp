@@ -147,6 +147,10 @@ void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
 }
 
 void exact_determinant(const FractionMatrix& matrix, std::size_t order, WordFraction& determinant) {
+    if (order == 1) { // the most frequent press, where a call's every step shows
+        determinant_of_one(matrix.at(1, 1), determinant);
+        return;
+    }
     if (order < largest_cofactor_order) {
         determinant_by_formula(matrix, order, determinant);
         return;

@@ -174,6 +174,8 @@ bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMat
 }
 
 bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
+    if (order == 1) // the most frequent press, where a call's every step shows
+        return inverse_of_one(matrix.at(1, 1), inverse);
     if (order < largest_cofactor_order)
         return inverse_by_formula(matrix, order, inverse);
     const ClearedMatrix& cleared = cleared_rows(matrix, order);

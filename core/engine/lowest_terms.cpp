@@ -57,52 +57,10 @@ void assign_reduced(WordFraction& f, native::WideFraction reduced) {
     f.assign_lowest_terms_members(scratch.numerator, scratch.denominator);
 }
 
-namespace {
-
-std::uint64_t magnitude_of(std::int64_t x) {
-    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
-// Magnitudes no larger than the word's largest value: the members in lowest terms then fit
-// in the word whichever sign they take, and need neither wide steps nor a GMP number.
-bool both_short(native::Wide numerator, native::Wide denominator) {
-    constexpr native::Wide largest = WordInteger::largest_small;
-    return numerator >= -largest && numerator <= largest && denominator >= -largest &&
-           denominator <= largest;
-}
-
-void assign_short_lowest_terms(WordFraction& f, std::int64_t numerator, std::int64_t denominator) {
-    if (numerator == 0) {
-        f.assign_lowest_terms_members(0, 1);
-        return;
-    }
-    std::uint64_t n = magnitude_of(numerator), d = magnitude_of(denominator);
-    // A member of magnitude 1, as every integer's denominator, needs no gcd; a gcd of 1, the
-    // usual case for members that do, needs no division.
-    if (n != 1 && d != 1)
-        if (const std::uint64_t common = native::gcd_of_words(n, d); common != 1) {
-            n /= common;
-            d /= common;
-        }
-    const auto magnitude = static_cast<std::int64_t>(n);
-    f.assign_lowest_terms_members((numerator < 0) != (denominator < 0) ? -magnitude : magnitude,
-                                  static_cast<std::int64_t>(d));
-}
-
-} // namespace
-
-void assign_lowest_terms_of_words(WordFraction& f, std::int64_t numerator,
-                                  std::int64_t denominator) {
-    if (both_short(numerator, denominator))
-        assign_short_lowest_terms(f, numerator, denominator);
-    else
-        assign_lowest_terms(f, native::Wide{numerator}, native::Wide{denominator});
-}
-
 void assign_lowest_terms(WordFraction& f, native::Wide numerator, native::Wide denominator) {
-    if (both_short(numerator, denominator)) {
-        assign_short_lowest_terms(f, static_cast<std::int64_t>(numerator),
-                                  static_cast<std::int64_t>(denominator));
+    if (fit_the_word(numerator, denominator)) {
+        assign_lowest_terms_of_words(f, static_cast<std::int64_t>(numerator),
+                                     static_cast<std::int64_t>(denominator));
         return;
     }
     // A zero or a denominator of 1, the common results of integer matrices, need no gcd.
