@@ -164,6 +164,48 @@ void divide_out(mpz_class& x, const mpz_class& divisor) {
         mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), divisor.get_mpz_t());
 }
 
+// factor / common * word: a member of the determinant with its common part with the entry
+// taken out, times the rest of the entry's member.
+void times_rest(mpz_class& product, const mpz_class& factor, std::uint64_t common,
+                std::uint64_t word) {
+    if (common == 1) {
+        mpz_mul_ui(product.get_mpz_t(), factor.get_mpz_t(), static_cast<unsigned long>(word));
+        return;
+    }
+    mpz_divexact_ui(product.get_mpz_t(), factor.get_mpz_t(), static_cast<unsigned long>(common));
+    mpz_mul_ui(product.get_mpz_t(), product.get_mpz_t(), static_cast<unsigned long>(word));
+}
+
+// The same as assign_quotient below where x's members are words and GMP's unsigned long
+// holds one: the short gcds on words, each against a remainder of N or D, not GMP's; false,
+// f untouched, otherwise.
+bool assign_quotient_of_words(WordFraction& f, const Fraction& x, bool negated,
+                              const mpz_class& over, const mpz_class& times) {
+    if constexpr (!unsigned_long_holds_a_word)
+        return false;
+    const auto n = native::small_value(x.numerator), d = native::small_value(x.denominator);
+    if (!n || !d)
+        return false;
+    std::uint64_t numerator = magnitude_of(*n), denominator = magnitude_of(*d);
+    if (const std::uint64_t common = native::gcd_of_words(numerator, denominator); common != 1) {
+        numerator /= common;
+        denominator /= common;
+    }
+    const std::uint64_t numerator_common =
+        native::gcd_of_words(numerator, mpz_tdiv_ui(over.get_mpz_t(), numerator));
+    const std::uint64_t denominator_common =
+        native::gcd_of_words(denominator, mpz_tdiv_ui(times.get_mpz_t(), denominator));
+    TwoByTwo& t = two_by_two;
+    times_rest(t.numerator, times, denominator_common, numerator / numerator_common);
+    times_rest(t.denominator, over, numerator_common, denominator / denominator_common);
+    const bool negative = ((*n < 0) != (*d < 0)) != negated;
+    if ((t.denominator < 0) != negative)
+        mpz_neg(t.numerator.get_mpz_t(), t.numerator.get_mpz_t());
+    mpz_abs(t.denominator.get_mpz_t(), t.denominator.get_mpz_t());
+    f.assign_lowest_terms_members(t.numerator, t.denominator);
+    return true;
+}
+
 // x / y over N / D, for N / D in lowest terms, into f: x D / (y N) cancelled crosswise as
 // FLINT's quotients are. With x / y reduced first, each member's common part with the
 // determinant's member across from it is all the two products share; these gcds of a member
@@ -176,6 +218,8 @@ void assign_quotient(WordFraction& f, const Fraction& x, bool negated, const mpz
         f = WordFraction{};
         return;
     }
+    if (assign_quotient_of_words(f, x, negated, over, times))
+        return;
     mpz_gcd(t.common.get_mpz_t(), x.numerator.get_mpz_t(), x.denominator.get_mpz_t());
     t.numerator = x.numerator;
     t.denominator = x.denominator;
