@@ -37,10 +37,17 @@ std::optional<std::array<std::int64_t, 8>> short_members(const FractionMatrix& m
 }
 
 // a d - b c over the four denominators' product, not reduced.
+// a d and b c as fractions of products of two words, each one multiplication; the products
+// of those only where a denominator is not 1, as in every matrix of integers.
 native::WideFraction determinant_of_short(const std::array<std::int64_t, 8>& x) {
-    const native::Wide an = x[0], ad = x[1], bn = x[2], bd = x[3];
-    const native::Wide cn = x[4], cd = x[5], dn = x[6], dd = x[7];
-    return {an * dn * bd * cd - bn * cn * ad * dd, ad * bd * cd * dd};
+    const native::Wide ad_numerator = native::Wide{x[0]} * x[6];
+    const native::Wide ad_denominator = native::Wide{x[1]} * x[7];
+    const native::Wide bc_numerator = native::Wide{x[2]} * x[4];
+    const native::Wide bc_denominator = native::Wide{x[3]} * x[5];
+    if (ad_denominator == 1 && bc_denominator == 1)
+        return {ad_numerator - bc_numerator, 1};
+    return {ad_numerator * bc_denominator - bc_numerator * ad_denominator,
+            ad_denominator * bc_denominator};
 }
 
 bool is_short(native::Wide x) {
