@@ -36,9 +36,9 @@ std::optional<std::array<std::int64_t, 8>> short_members(const FractionMatrix& m
     return members;
 }
 
-// a d - b c over the four denominators' product, not reduced.
-// a d and b c as fractions of products of two words, each one multiplication; the products
-// of those only where a denominator is not 1, as in every matrix of integers.
+// a d - b c over the four denominators' product, not reduced: a d and b c as fractions of
+// products of two words, each one multiplication, crossed with each other's denominator only
+// where one is not 1, which it is in every matrix of integers.
 native::WideFraction determinant_of_short(const std::array<std::int64_t, 8>& x) {
     const native::Wide ad_numerator = native::Wide{x[0]} * x[6];
     const native::Wide ad_denominator = native::Wide{x[1]} * x[7];
