@@ -32,27 +32,21 @@ int trailing_zeros(UnsignedWide x) {
 }
 
 // Binary gcd of two odd numbers: the larger is replaced by the difference with its factors of
-// two removed. The larger is chosen with masks, since a branch on it would be mispredicted
-// half the time.
+// two removed. Both differences are formed and the larger chosen by conditional moves, since a
+// branch on it would be mispredicted half the time; the zeros are counted on a - b, which has
+// as many as b - a, so that the count runs beside the choice, not after it.
 template <typename Unsigned> void odd_gcd_step(Unsigned& a, Unsigned& b) {
-    const Unsigned difference = a - b;
-    const Unsigned mask = 0 - static_cast<Unsigned>(a < b);
-    b += difference & mask;
-    a = ((difference ^ mask) - mask) >> trailing_zeros(difference);
+    const Unsigned difference = a - b, negated = b - a;
+    const int zeros = trailing_zeros(difference);
+    const bool less = a < b;
+    b = less ? a : b;
+    a = (less ? negated : difference) >> zeros;
 }
 
 std::uint64_t odd_gcd(std::uint64_t a, std::uint64_t b) {
     while (a != b)
         odd_gcd_step(a, b);
     return a;
-}
-
-// Both members in 64 bits, the usual case: no wide shift or count of zeros at all.
-std::uint64_t gcd_of_words(std::uint64_t a, std::uint64_t b) {
-    if (a == 0 || b == 0)
-        return a | b;
-    const int shift = std::countr_zero(a | b);
-    return odd_gcd(a >> std::countr_zero(a), b >> std::countr_zero(b)) << shift;
 }
 
 // Wide steps only while a member needs them; a member far larger than the other is brought
@@ -94,6 +88,14 @@ bool fits_in_int64(Wide x) {
 }
 
 } // namespace
+
+// Both members in 64 bits, the usual case: no wide shift or count of zeros at all.
+std::uint64_t gcd_of_words(std::uint64_t a, std::uint64_t b) {
+    if (a == 0 || b == 0)
+        return a | b;
+    const int shift = std::countr_zero(a | b);
+    return odd_gcd(a >> std::countr_zero(a), b >> std::countr_zero(b)) << shift;
+}
 
 void assign(mpz_class& target, Wide value) {
     // mpz_set_si takes a long, which is 32 bits on Windows and WebAssembly.

@@ -33,7 +33,28 @@ inline std::optional<std::int64_t> small_value(const mpz_class& x) {
     return mpz_sgn(z) < 0 ? -value : value;
 }
 
+// x when its magnitude fits in a Wide short of its top bit, whose negation then fits too.
+inline std::optional<Wide> wide_value(const mpz_class& x) {
+    const mpz_srcptr z = x.get_mpz_t();
+    const std::size_t limbs = mpz_size(z);
+    if (limbs * GMP_NUMB_BITS > 8 * sizeof(UnsignedWide))
+        return std::nullopt;
+    UnsignedWide magnitude = 0;
+    for (std::size_t i = limbs; i-- > 0;) {
+        if constexpr (8 * sizeof(UnsignedWide) > GMP_NUMB_BITS)
+            magnitude <<= GMP_NUMB_BITS;
+        magnitude |= mpz_getlimbn(z, static_cast<mp_size_t>(i));
+    }
+    if (magnitude >> (8 * sizeof(UnsignedWide) - 1) != 0)
+        return std::nullopt;
+    const auto value = static_cast<Wide>(magnitude);
+    return mpz_sgn(z) < 0 ? -value : value;
+}
+
 void assign(mpz_class& target, Wide value);
+
+// The greatest common divisor of two words; gcd(0, 0) is 0.
+std::uint64_t gcd_of_words(std::uint64_t a, std::uint64_t b);
 
 // The product of the factors, or nothing when a partial product leaves the range.
 std::optional<Wide> product(std::initializer_list<Wide> factors);

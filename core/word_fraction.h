@@ -5,6 +5,7 @@
 #include "fraction.h"
 #include "word_integer.h"
 
+#include <cstdint>
 #include <string>
 
 class WordFraction {
@@ -19,6 +20,10 @@ class WordFraction {
     static WordFraction of_lowest_terms(WordInteger numerator, WordInteger denominator);
     // The same into this fraction, reusing the GMP numbers its long members already have.
     void assign_lowest_terms_members(const mpz_class& numerator, const mpz_class& denominator);
+    void assign_lowest_terms_members(std::int64_t numerator, std::int64_t denominator) {
+        numerator_ = numerator;
+        denominator_ = denominator;
+    }
 
     const WordInteger& numerator() const { return numerator_; }
     const WordInteger& denominator() const { return denominator_; }

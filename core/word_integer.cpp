@@ -107,15 +107,6 @@ WordInteger& WordInteger::operator=(const WordInteger& other) {
     return *this;
 }
 
-WordInteger& WordInteger::operator=(WordInteger&& other) noexcept {
-    if (this != &other) {
-        release();
-        word_ = other.word_;
-        other.word_ = 0;
-    }
-    return *this;
-}
-
 void WordInteger::set(std::int64_t value) {
     if (in_small_range(value)) {
         word_ = static_cast<std::uint64_t>(value) << 1;
@@ -123,6 +114,11 @@ void WordInteger::set(std::int64_t value) {
     }
     const Operand operand(value);
     set(operand.get());
+}
+
+void WordInteger::replace(std::int64_t value) {
+    release();
+    set(value);
 }
 
 void WordInteger::set(mpz_srcptr value) {
@@ -145,9 +141,7 @@ void WordInteger::adopt(mpz_ptr value) {
     word_ = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(value)) | 1;
 }
 
-void WordInteger::release() {
-    if (is_small())
-        return;
+void WordInteger::free_large() {
     mpz_clear(large());
     delete large();
     word_ = 0;

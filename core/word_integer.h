@@ -25,7 +25,23 @@ class WordInteger {
     WordInteger(const WordInteger& other);
     WordInteger(WordInteger&& other) noexcept : word_(other.word_) { other.word_ = 0; }
     WordInteger& operator=(const WordInteger& other);
-    WordInteger& operator=(WordInteger&& other) noexcept;
+    WordInteger& operator=(WordInteger&& other) noexcept {
+        if (this != &other) {
+            release();
+            word_ = other.word_;
+            other.word_ = 0;
+        }
+        return *this;
+    }
+    // Inline, since every small result written into the engine's output passes here: a value
+    // in the word over one already in the word is a shift and a store, with no temporary.
+    WordInteger& operator=(std::int64_t value) {
+        if (is_small() && value >= smallest_small && value <= largest_small)
+            word_ = static_cast<std::uint64_t>(value) << 1;
+        else
+            replace(value);
+        return *this;
+    }
     ~WordInteger() { release(); }
 
     bool is_small() const { return (word_ & 1) == 0; }
@@ -64,10 +80,17 @@ class WordInteger {
         return reinterpret_cast<mpz_ptr>(static_cast<std::uintptr_t>(word_ & ~std::uint64_t{1}));
     }
     void set(std::int64_t value);
+    // The value over a GMP number, or beyond the word: the GMP number is let go first.
+    void replace(std::int64_t value);
     void set(mpz_srcptr value);
     // Takes a GMP number this integer now owns, keeping it only when the value needs it.
     void adopt(mpz_ptr value);
-    void release();
+    // Inline, so that letting go of a small value, the usual case, costs one test.
+    void release() {
+        if (!is_small())
+            free_large();
+    }
+    void free_large();
 
     // 64 bits on every machine, even where an address takes 32 (WebAssembly).
     std::uint64_t word_ = 0;

@@ -8,6 +8,7 @@
 #include "lowest_terms.h"
 #include "method_choice.h"
 #include "modular_elimination.h"
+#include "orders_one_and_two.h"
 #include "over_multipliers.h"
 #include "word_bareiss.h"
 
@@ -129,29 +130,18 @@ void by_bareiss(const ClearedMatrix& cleared, WordFraction& out) {
 }
 
 // Kept for the thread, so that a long determinant's limbs are reused from call to call.
-thread_local mpz_class kept_numerator, kept_denominator;
+thread_local mpz_class kept_numerator;
 
 } // namespace
 
 void determinant_by_formula(const FractionMatrix& matrix, std::size_t order,
                             WordFraction& determinant) {
-    // Words first, without clearing: the common case of small entries. One entry is its own
-    // determinant: clearing it would only multiply it by its denominator and divide again.
     if (order == 1) {
-        const Fraction& x = matrix.at(1, 1);
-        if (const auto words = in_words(x))
-            assign_lowest_terms(determinant, words->numerator, words->denominator);
-        else
-            assign_lowest_terms(determinant, x.numerator, x.denominator);
+        determinant_of_one(matrix.at(1, 1), determinant);
         return;
     }
     if (order == 2) {
-        if (const auto d = determinant_of_two_in_words(matrix)) {
-            assign_reduced(determinant, *d);
-            return;
-        }
-        determinant_of_two_in_numbers(matrix, kept_numerator, kept_denominator);
-        assign_lowest_terms(determinant, kept_numerator, kept_denominator);
+        determinant_of_two(matrix, determinant);
         return;
     }
     const ClearedMatrix& c = cleared_rows(matrix, order);
@@ -173,6 +163,10 @@ void determinant_by_bareiss(const FractionMatrix& matrix, std::size_t order,
 }
 
 void exact_determinant(const FractionMatrix& matrix, std::size_t order, WordFraction& determinant) {
+    if (order == 1) { // the most frequent press, where a call's every step shows
+        determinant_of_one(matrix.at(1, 1), determinant);
+        return;
+    }
     // The formulas cost less than elimination at every order they reach, on GMP numbers too:
     // their products are formed in numbers kept for the thread, and need no bound.
     if (order <= largest_cofactor_order) {

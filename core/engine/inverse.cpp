@@ -12,6 +12,7 @@
 #include "lowest_terms.h"
 #include "method_choice.h"
 #include "modular_elimination.h"
+#include "orders_one_and_two.h"
 #include "shared_factors.h"
 #include "word_gauss_jordan.h"
 
@@ -159,78 +160,13 @@ bool by_bareiss(const ClearedMatrix& cleared, WordMatrix& inverse) {
     return true;
 }
 
-// The inverse at orders 1 and 2 from fractions in words, without clearing: the entries of
-// [[d, -b], [-c, a]] over the determinant.
-InWords by_formula_in_words(const FractionMatrix& m, std::size_t order, WordMatrix& inverse) {
-    const auto d = order == 1 ? in_words(m.at(1, 1)) : determinant_of_two_in_words(m);
-    if (!d)
-        return InWords::overflowed;
-    if (d->numerator == 0)
-        return InWords::singular;
-    inverse.reshape(order, order);
-    for (std::size_t r = 1; r <= order; ++r)
-        for (std::size_t c = 1; c <= order; ++c) {
-            const native::Wide sign = order == 1 || r == c ? 1 : -1;
-            const auto entry = order == 1 ? native::WideFraction{1, 1}
-                                          : in_words(m.at(order + 1 - c, order + 1 - r));
-            const auto numerator = native::product({sign, entry->numerator, d->denominator});
-            const auto denominator = native::product({entry->denominator, d->numerator});
-            if (!numerator || !denominator)
-                return InWords::overflowed;
-            assign_lowest_terms(inverse.at(r, c), *numerator, *denominator);
-        }
-    return InWords::written;
-}
-
-// The numbers of an order 2 inverse beyond the words, kept for the thread so that their limbs are
-// reused from call to call.
-struct TwoByTwo {
-    mpz_class determinant_numerator, determinant_denominator, numerator, denominator;
-};
-thread_local TwoByTwo two_by_two;
-
-// The inverse at order 2 on GMP numbers, without clearing: each entry of [[d, -b], [-c, a]]
-// divided by the determinant N / D is x D / (y N) for the entry x / y.
-bool two_by_two_in_numbers(const FractionMatrix& m, WordMatrix& inverse) {
-    TwoByTwo& t = two_by_two;
-    determinant_of_two_in_numbers(m, t.determinant_numerator, t.determinant_denominator);
-    if (t.determinant_numerator == 0)
-        return false;
-    inverse.reshape(2, 2);
-    for (std::size_t r = 1; r <= 2; ++r)
-        for (std::size_t c = 1; c <= 2; ++c) {
-            const Fraction& entry = m.at(3 - c, 3 - r);
-            mpz_mul(t.numerator.get_mpz_t(), entry.numerator.get_mpz_t(),
-                    t.determinant_denominator.get_mpz_t());
-            if (r != c)
-                mpz_neg(t.numerator.get_mpz_t(), t.numerator.get_mpz_t());
-            mpz_mul(t.denominator.get_mpz_t(), entry.denominator.get_mpz_t(),
-                    t.determinant_numerator.get_mpz_t());
-            assign_lowest_terms(inverse.at(r, c), t.numerator, t.denominator);
-        }
-    return true;
-}
-
-// The inverse of one entry of any length, its members exchanged, without clearing it first.
-bool reciprocal(const Fraction& x, WordMatrix& inverse) {
-    if (x.is_zero())
-        return false;
-    inverse.reshape(1, 1);
-    assign_lowest_terms(inverse.at(1, 1), x.denominator, x.numerator);
-    return true;
-}
-
 } // namespace
 
 bool inverse_by_formula(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
-    if (order <= 2)
-        if (const InWords in_words = by_formula_in_words(matrix, order, inverse);
-            in_words != InWords::overflowed)
-            return in_words == InWords::written;
     if (order == 1)
-        return reciprocal(matrix.at(1, 1), inverse);
+        return inverse_of_one(matrix.at(1, 1), inverse);
     if (order == 2)
-        return two_by_two_in_numbers(matrix, inverse);
+        return inverse_of_two(matrix, inverse);
     return by_formula(cleared_rows(matrix, order), inverse);
 }
 
@@ -244,7 +180,9 @@ bool inverse_by_bareiss(const FractionMatrix& matrix, std::size_t order, WordMat
 }
 
 bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& inverse) {
-    // Orders 1 and 2 on the fractions themselves, without clearing.
+    if (order == 1) // the most frequent press, where a call's every step shows
+        return inverse_of_one(matrix.at(1, 1), inverse);
+    // Order 2 on the fractions themselves, without clearing.
     if (order < 3)
         return inverse_by_formula(matrix, order, inverse);
     const ClearedMatrix& cleared = cleared_rows(matrix, order);

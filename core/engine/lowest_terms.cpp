@@ -58,6 +58,11 @@ void assign_reduced(WordFraction& f, native::WideFraction reduced) {
 }
 
 void assign_lowest_terms(WordFraction& f, native::Wide numerator, native::Wide denominator) {
+    if (fit_the_word(numerator, denominator)) {
+        assign_lowest_terms_of_words(f, static_cast<std::int64_t>(numerator),
+                                     static_cast<std::int64_t>(denominator));
+        return;
+    }
     // A zero or a denominator of 1, the common results of integer matrices, need no gcd.
     if (numerator == 0) {
         f = WordFraction{};

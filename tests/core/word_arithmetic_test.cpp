@@ -533,4 +533,37 @@ TEST(NativeArithmetic, ReducesAsGmpDoesAtTheWordsLimits) {
             expect_reduced_as_gmp(n, d);
 }
 
+// The gcd of words chooses the larger member without a branch: members equal, one a multiple
+// of the other, powers of two against odd ones and the magnitudes at the top of the word.
+TEST(NativeArithmetic, GcdOfWordsAsGmpsAtTheWordsLimits) {
+    constexpr std::uint64_t one = 1;
+    const std::uint64_t xs[] = {0,
+                                1,
+                                2,
+                                3,
+                                6,
+                                (one << 31) - 1,
+                                one << 32,
+                                9 * (one << 30),
+                                3 * (one << 40),
+                                one << 62,
+                                (one << 63) - 1,
+                                one << 63,
+                                (one << 63) + 1,
+                                UINT64_MAX,
+                                UINT64_MAX - 2,
+                                1000000007ULL * 998244353ULL};
+    for (const std::uint64_t a : xs)
+        for (const std::uint64_t b : xs) {
+            mpz_class za, zb, expected;
+            mpz_import(za.get_mpz_t(), 1, -1, sizeof a, 0, 0, &a);
+            mpz_import(zb.get_mpz_t(), 1, -1, sizeof b, 0, 0, &b);
+            mpz_gcd(expected.get_mpz_t(), za.get_mpz_t(), zb.get_mpz_t());
+            mpz_class found;
+            const std::uint64_t g = native::gcd_of_words(a, b);
+            mpz_import(found.get_mpz_t(), 1, -1, sizeof g, 0, 0, &g);
+            EXPECT_EQ(found, expected) << za.get_str() << ", " << zb.get_str();
+        }
+}
+
 } // namespace

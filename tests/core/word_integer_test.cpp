@@ -42,6 +42,18 @@ std::vector<mpz_class> edge_values() {
     return values;
 }
 
+// The int64 values at each end of the word and of an int64.
+std::vector<std::int64_t> words_at_the_limits() {
+    return {0,
+            -1,
+            WordInteger::largest_small,
+            WordInteger::largest_small + 1,
+            WordInteger::smallest_small,
+            WordInteger::smallest_small - 1,
+            std::numeric_limits<std::int64_t>::max(),
+            std::numeric_limits<std::int64_t>::min()};
+}
+
 bool fits_the_word(const mpz_class& x) {
     return x >= -two_to_62 && x < two_to_62;
 }
@@ -63,15 +75,7 @@ TEST(WordInteger, KeepsInTheWordExactlyTheValuesFrom_Minus2To62_To2To62Minus1) {
     EXPECT_EQ(WordInteger::smallest_small, -(std::int64_t{1} << 62));
     EXPECT_EQ(WordInteger::largest_small, (std::int64_t{1} << 62) - 1);
 
-    const std::int64_t words[] = {0,
-                                  -1,
-                                  WordInteger::largest_small,
-                                  WordInteger::largest_small + 1,
-                                  WordInteger::smallest_small,
-                                  WordInteger::smallest_small - 1,
-                                  std::numeric_limits<std::int64_t>::max(),
-                                  std::numeric_limits<std::int64_t>::min()};
-    for (const std::int64_t w : words) {
+    for (const std::int64_t w : words_at_the_limits()) {
         mpz_class expected;
         mpz_import(expected.get_mpz_t(), 1, -1, sizeof w, 0, 0, &w);
         if (w < 0)
@@ -136,6 +140,16 @@ TEST(WordInteger, CopiesAndMovesBetweenTheWordAndGmp) {
     const WordInteger& alias = self;
     self = alias;
     expect_holds(self, two_to_63, "assigned to itself");
+}
+
+TEST(WordInteger, AssignsAWordOverAValueInTheWordOrInGmp) {
+    for (const mpz_class& before : edge_values())
+        for (const std::int64_t w : words_at_the_limits()) {
+            const mpz_class expected(std::to_string(w));
+            WordInteger target(before);
+            target = w;
+            expect_holds(target, expected, expected.get_str() + " over " + before.get_str());
+        }
 }
 
 TEST(WordInteger, ResultsBackInTheWordLeaveGmp) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -183,6 +184,67 @@ TEST(EngineAgreement, WhereAColumnsEntriesShareALongPrimeWithTheDeterminant) {
             }
         SCOPED_TRACE("order " + std::to_string(order) + ":\n" + write_matrix_text(m, order, order));
         expect_inverses_agree(m, order);
+    }
+}
+
+// Members where the shortcuts of orders 1 and 2 change hands: 2^31, below which a product of
+// four fits 128 bits; 2^62, where the word ends; 2^63 and 2^64, where an int64 and a limb end;
+// unreduced, negative denominators and the singular matrices of rows that are multiples. The
+// first `around_2_to_31` of them, either sign, reach no further than 2^32.
+constexpr std::size_t around_2_to_31 = 14;
+std::vector<mpz_class> members_at_the_limits() {
+    const mpz_class one = 1;
+    const mpz_class magnitudes[] = {1,
+                                    2,
+                                    6,
+                                    (one << 31) - 1,
+                                    one << 31,
+                                    (one << 31) + 1,
+                                    (one << 32) - 1,
+                                    3 * (one << 31),
+                                    (one << 62) - 1,
+                                    one << 62,
+                                    (one << 63) - 1,
+                                    one << 63,
+                                    (one << 64) + 1};
+    std::vector<mpz_class> members;
+    for (const mpz_class& m : magnitudes) {
+        members.push_back(m);
+        members.push_back(-m);
+    }
+    return members;
+}
+
+TEST(EngineAgreement, AtOrdersOneAndTwoWhereMembersCrossTheWordsLimits) {
+    const std::vector<mpz_class> members = members_at_the_limits();
+    FractionMatrix m;
+    for (const mpz_class& n : members)
+        for (const mpz_class& d : members) {
+            m.at(1, 1) = Fraction{n, d};
+            SCOPED_TRACE(n.get_str() + "/" + d.get_str());
+            expect_determinants_agree(m, 1);
+            expect_inverses_agree(m, 1);
+        }
+    m.at(1, 1) = Fraction{0, -members.back()};
+    expect_determinants_agree(m, 1);
+    expect_inverses_agree(m, 1);
+
+    // Half the matrices of members around 2^31 alone, where the products come nearest to
+    // overflowing; a quarter with a zero row, a quarter with rows that are multiples.
+    Random random(20270104);
+    for (int trial = 0; trial < 800; ++trial) {
+        const std::size_t reach = trial % 2 == 0 ? around_2_to_31 : members.size();
+        const auto any_member = [&] { return members[random() % reach]; };
+        for (std::size_t r = 1; r <= 2; ++r)
+            for (std::size_t c = 1; c <= 2; ++c)
+                m.at(r, c) = Fraction{any_member(), any_member()};
+        for (std::size_t c = 1; c <= 2 && trial % 4 == 1; ++c)
+            m.at(2, c) = Fraction{m.at(1, c).numerator * 3, m.at(1, c).denominator * -3};
+        for (std::size_t c = 1; c <= 2 && trial % 4 == 3; ++c)
+            m.at(2, c) = Fraction{0, any_member()};
+        SCOPED_TRACE(write_matrix_text(m, 2, 2));
+        expect_determinants_agree(m, 2);
+        expect_inverses_agree(m, 2);
     }
 }
 
