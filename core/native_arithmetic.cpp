@@ -31,21 +31,24 @@ int trailing_zeros(UnsignedWide x) {
     return std::countr_zero(low);
 }
 
-// Binary gcd of two odd numbers: the larger is replaced by the difference with its factors of
-// two removed. Both differences are formed and the larger chosen by conditional moves, since a
-// branch on it would be mispredicted half the time; the zeros are counted on a - b, which has
-// as many as b - a, so that the count runs beside the choice, not after it.
-template <typename Unsigned> void odd_gcd_step(Unsigned& a, Unsigned& b) {
-    const Unsigned difference = a - b, negated = b - a;
+// One step of the binary gcd of two odd numbers, given their difference a - b: the larger is
+// replaced by the difference with its factors of two removed. Both differences are formed and
+// the larger chosen by conditional moves, since a branch on it would be mispredicted half the
+// time; the zeros are counted on a - b, which has as many as b - a, so that the count runs
+// beside the choice, not after it.
+template <typename Unsigned> void odd_gcd_step(Unsigned& a, Unsigned& b, Unsigned difference) {
+    const Unsigned negated = b - a;
     const int zeros = trailing_zeros(difference);
     const bool less = a < b;
     b = less ? a : b;
     a = (less ? negated : difference) >> zeros;
 }
 
+// The loop ends on the difference the next step needs anyway, a zero flag of the subtraction,
+// where a test of a != b would be a comparison of its own on the step's chain.
 std::uint64_t odd_gcd(std::uint64_t a, std::uint64_t b) {
-    while (a != b)
-        odd_gcd_step(a, b);
+    for (std::uint64_t difference = a - b; difference != 0; difference = a - b)
+        odd_gcd_step(a, b, difference);
     return a;
 }
 
@@ -74,7 +77,7 @@ UnsignedWide gcd(UnsignedWide a, UnsignedWide b) {
             large >>= trailing_zeros(large);
             break;
         }
-        odd_gcd_step(a, b);
+        odd_gcd_step(a, b, a - b);
     }
     return static_cast<UnsignedWide>(
                odd_gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)))

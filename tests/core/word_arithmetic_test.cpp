@@ -567,3 +567,50 @@ TEST(NativeArithmetic, GcdOfWordsAsGmpsAtTheWordsLimits) {
 }
 
 } // namespace
+
+mpz_class number_of_word(std::uint64_t x) {
+    mpz_class z;
+    mpz_import(z.get_mpz_t(), 1, -1, sizeof x, 0, 0, &x);
+    return z;
+}
+
+// The gcd's loop ends where the members' difference reaches zero: common factors planted in
+// members of every length, so that it runs from one step to over a hundred and ends on each
+// kind of common part (none, odd, a power of two, both); on words, and on wide members up to
+// the largest magnitude below 2^127 that native::reduced takes.
+TEST(NativeArithmetic, FindsPlantedCommonFactorsAsGmpDoes) {
+    constexpr std::uint64_t one = 1;
+    const std::uint64_t factors[] = {1,
+                                     2,
+                                     3,
+                                     one << 20,
+                                     3 * 5 * 7 * 11 * 13,
+                                     1000000007ULL << 3,
+                                     (one << 31) - 1,
+                                     (one << 61) - 1};
+    std::mt19937_64 random(20270104);
+    for (const std::uint64_t factor : factors)
+        for (int bits = 1; bits <= 64; ++bits) {
+            const std::uint64_t mask = bits == 64 ? UINT64_MAX : (one << bits) - 1;
+            const std::uint64_t x = (random() & mask) | 1, y = random() & mask;
+            std::uint64_t a = 0, b = 0;
+            if (!__builtin_mul_overflow(x, factor, &a) && !__builtin_mul_overflow(y, factor, &b)) {
+                EXPECT_EQ(number_of_word(native::gcd_of_words(a, b)),
+                          gcd(number_of_word(a), number_of_word(b)))
+                    << a << ", " << b;
+            }
+#if FRACMAT_INT128
+            const auto n = native::product({native::Wide{x}, native::Wide{factor}});
+            const auto d = native::product({native::Wide{y}, native::Wide{factor}});
+            if (n && d && *d != 0)
+                expect_reduced_as_gmp(*n, -*d);
+#endif
+        }
+#if FRACMAT_INT128
+    const native::Wide largest = ~(native::Wide{1} << 127); // 2^127 - 1
+    for (const native::Wide x : {largest, largest - 2, largest / 3, native::Wide{1} << 126})
+        for (const native::Wide y : {largest, native::Wide{1} << 126, (native::Wide{1} << 126) + 3,
+                                     native::Wide{(one << 63) - 1}, native::Wide{3}})
+            expect_reduced_as_gmp(x, y);
+#endif
+}
