@@ -1,7 +1,5 @@
 #include "limb_sums.h"
 
-#include "word_size.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,14 +8,6 @@
 #if FRACMAT_WIDE_PRODUCTS && GMP_NUMB_BITS == 64
 
 namespace {
-
-__extension__ using Unsigned128 = unsigned __int128;
-
-// An entry as a sign and a magnitude below 2^127.
-struct Entry {
-    Unsigned128 magnitude = 0;
-    bool negative = false;
-};
 
 // A signed integer in four limbs, two's complement, least significant first.
 using Sum = std::array<std::uint64_t, 4>;
@@ -30,7 +20,7 @@ std::uint64_t high(Unsigned128 x) {
 }
 
 // The entry and its bit length; false beyond 127 bits.
-bool read_entry(const Integer& x, Entry& entry, std::size_t& bits) {
+bool read_entry(const Integer& x, LimbEntry& entry, std::size_t& bits) {
     if (x.is_word()) {
         entry.negative = x.word < 0;
         const std::uint64_t magnitude = entry.negative ? 0 - static_cast<std::uint64_t>(x.word)
@@ -51,7 +41,7 @@ bool read_entry(const Integer& x, Entry& entry, std::size_t& bits) {
 }
 
 // The entries, and the bit length of the longest; false where one is beyond 127 bits.
-bool read_entries(const ClearedMatrix& m, Entry* entries, std::size_t& longest) {
+bool read_entries(const ClearedMatrix& m, LimbEntry* entries, std::size_t& longest) {
     longest = 0;
     for (std::size_t i = 0; i < m.entries.size(); ++i) {
         std::size_t bits = 0;
@@ -63,7 +53,7 @@ bool read_entries(const ClearedMatrix& m, Entry* entries, std::size_t& longest) 
 }
 
 // sum += a b, or sum -= a b: the magnitudes' product in four limbs from four word products.
-void add_product(Sum& sum, const Entry& a, const Entry& b) {
+void add_product(Sum& sum, const LimbEntry& a, const LimbEntry& b) {
     const std::uint64_t a0 = low(a.magnitude), a1 = high(a.magnitude);
     const std::uint64_t b0 = low(b.magnitude), b1 = high(b.magnitude);
     const Unsigned128 p00 = static_cast<Unsigned128>(a0) * b0;
@@ -111,15 +101,8 @@ void assign_sum(mpz_class& target, Sum sum) {
 
 } // namespace
 
-bool sums_in_limbs(const ClearedMatrix& left, const ClearedMatrix& right,
-                   std::vector<mpz_class>& sums) {
-    const std::size_t rows = left.rows, inner = left.columns, columns = right.columns;
-    std::array<Entry, max_order * max_order> x, y;
-    std::size_t left_bits = 0, right_bits = 0;
-    // |sum| < inner 2^left_bits 2^right_bits, which four limbs with a sign hold up to 2^255.
-    if (!read_entries(left, x.data(), left_bits) || !read_entries(right, y.data(), right_bits) ||
-        left_bits + right_bits + static_cast<std::size_t>(std::bit_width(inner)) > 255)
-        return false;
+void limb_sums(const LimbEntry* x, const LimbEntry* y, std::size_t rows, std::size_t inner,
+               std::size_t columns, std::vector<mpz_class>& sums) {
     sums.resize(std::max(sums.size(), rows * columns));
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c) {
@@ -128,6 +111,18 @@ bool sums_in_limbs(const ClearedMatrix& left, const ClearedMatrix& right,
                 add_product(sum, x[r * inner + k], y[k * columns + c]);
             assign_sum(sums[r * columns + c], sum);
         }
+}
+
+bool sums_in_limbs(const ClearedMatrix& left, const ClearedMatrix& right,
+                   std::vector<mpz_class>& sums) {
+    const std::size_t rows = left.rows, inner = left.columns, columns = right.columns;
+    std::array<LimbEntry, max_order * max_order> x, y;
+    std::size_t left_bits = 0, right_bits = 0;
+    // |sum| < inner 2^left_bits 2^right_bits, which four limbs with a sign hold up to 2^255.
+    if (!read_entries(left, x.data(), left_bits) || !read_entries(right, y.data(), right_bits) ||
+        left_bits + right_bits + static_cast<std::size_t>(std::bit_width(inner)) > 255)
+        return false;
+    limb_sums(x.data(), y.data(), rows, inner, columns, sums);
     return true;
 }
 
