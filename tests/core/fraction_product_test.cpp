@@ -3,7 +3,7 @@
 // multipliers and the entries may reach and just beyond them, and where a line's multiplier is
 // unlike the first line's, every method and the engine's choice give GMP's rational sums in
 // lowest terms.
-#include "engine_methods.h"
+#include "product_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +21,13 @@ struct Member {
     mpz_class numerator, denominator;
 };
 
-struct Case {
-    const char* name;
-    std::size_t rows, inner, columns;
-    std::vector<Member> left, right; // row-major, repeated to fill the matrix
-};
-
-FractionMatrix filled(const std::vector<Member>& values, std::size_t rows, std::size_t columns) {
-    FractionMatrix m;
-    for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t c = 0; c < columns; ++c) {
-            const Member& x = values[(r * columns + c) % values.size()];
-            mpq_class reduced(x.numerator, x.denominator);
-            reduced.canonicalize();
-            m.at(r + 1, c + 1) = Fraction{reduced.get_num(), reduced.get_den()};
-        }
-    return m;
+Fraction as_fraction(const Member& x) {
+    mpq_class reduced(x.numerator, x.denominator);
+    reduced.canonicalize();
+    return {reduced.get_num(), reduced.get_den()};
 }
 
-std::string expected_entry(const FractionMatrix& left, const FractionMatrix& right, std::size_t r,
-                           std::size_t c, std::size_t inner) {
-    mpq_class sum = 0;
-    for (std::size_t k = 1; k <= inner; ++k)
-        sum += mpq_class(left.at(r, k).numerator, left.at(r, k).denominator) *
-               mpq_class(right.at(k, c).numerator, right.at(k, c).denominator);
-    return sum.get_str();
-}
+using Case = ProductCase<Member>;
 
 TEST(FractionProduct, SumsOfWordMembersPastAWordAreGmpsSums) {
     const Case cases[] = {
@@ -137,26 +118,7 @@ TEST(FractionProduct, SumsOfWordMembersPastAWordAreGmpsSums) {
           {-77777, 88883}},
          {{27182, 81829}, {-16180, 33989}, {11111, 99991}, {-1, 65521}, {42, 99961}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const FractionMatrix left = filled(c.left, c.rows, c.inner);
-        const FractionMatrix right = filled(c.right, c.inner, c.columns);
-        WordMatrix product;
-        const auto expect_gmp_sums = [&](const std::string& method) {
-            ASSERT_EQ(product.rows(), c.rows) << method;
-            ASSERT_EQ(product.columns(), c.columns) << method;
-            for (std::size_t r = 1; r <= c.rows; ++r)
-                for (std::size_t j = 1; j <= c.columns; ++j)
-                    ASSERT_EQ(fraction_text(product.at(r, j)),
-                              expected_entry(left, right, r, j, c.inner))
-                        << method << " at " << r << ", " << j;
-        };
-        exact_product(left, c.rows, c.inner, right, c.columns, product);
-        expect_gmp_sums("as chosen");
-        for (const ProductMethod& method : product_methods)
-            if (method.product(left, c.rows, c.inner, right, c.columns, product))
-                expect_gmp_sums(method.name);
-    }
+    expect_gmp_sums_in_every_case(cases);
 }
 
 } // namespace
