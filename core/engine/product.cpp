@@ -65,21 +65,32 @@ void read_line(LineMultiplier& m, const std::array<const Fraction*, max_order>& 
                  m.words.assign(line, length);
 }
 
-void read_multipliers(const Operands& o) {
+// Each line's multiplier into row_multipliers and column_multipliers, its value set by
+// set_row(value, r) or set_column(value, c), then its word and groups.
+template <typename SetRow, typename SetColumn>
+void read_multipliers(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                      const FractionMatrix& right, std::size_t columns, SetRow set_row,
+                      SetColumn set_column) {
     std::array<const Fraction*, max_order> line;
-    const std::size_t inner = o.left.columns;
-    for (std::size_t r = 0; r < o.left.rows; ++r) {
+    for (std::size_t r = 0; r < rows; ++r) {
         for (std::size_t k = 0; k < inner; ++k)
-            line[k] = &o.left_fractions.at(r + 1, k + 1);
-        assign_integer(row_multipliers[r].value, o.left.multipliers[r]);
+            line[k] = &left.at(r + 1, k + 1);
+        set_row(row_multipliers[r].value, r);
         read_line(row_multipliers[r], line, inner);
     }
-    for (std::size_t c = 0; c < o.right.columns; ++c) {
+    for (std::size_t c = 0; c < columns; ++c) {
         for (std::size_t k = 0; k < inner; ++k)
-            line[k] = &o.right_fractions.at(k + 1, c + 1);
-        assign_integer(column_multipliers[c].value, o.right.multipliers[c]);
+            line[k] = &right.at(k + 1, c + 1);
+        set_column(column_multipliers[c].value, c);
         read_line(column_multipliers[c], line, inner);
     }
+}
+
+void read_multipliers(const Operands& o) {
+    read_multipliers(
+        o.left_fractions, o.left.rows, o.left.columns, o.right_fractions, o.right.columns,
+        [&](mpz_class& value, std::size_t r) { assign_integer(value, o.left.multipliers[r]); },
+        [&](mpz_class& value, std::size_t c) { assign_integer(value, o.right.multipliers[c]); });
 }
 
 // x without its common part with the line's multiplier, and what is left of the multiplier:
@@ -317,19 +328,10 @@ bool short_members_in_limbs(const FractionMatrix& left, std::size_t rows, std::s
         return false;
     std::vector<mpz_class>& sums = kept_sums();
     limb_sums(x.data(), y.data(), rows, inner, columns, sums);
-    std::array<const Fraction*, max_order> line;
-    for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t k = 0; k < inner; ++k)
-            line[k] = &left.at(r + 1, k + 1);
-        assign_limbs(row_multipliers[r].value, row_values[r]);
-        read_line(row_multipliers[r], line, inner);
-    }
-    for (std::size_t c = 0; c < columns; ++c) {
-        for (std::size_t k = 0; k < inner; ++k)
-            line[k] = &right.at(k + 1, c + 1);
-        assign_limbs(column_multipliers[c].value, column_values[c]);
-        read_line(column_multipliers[c], line, inner);
-    }
+    read_multipliers(
+        left, rows, inner, right, columns,
+        [&](mpz_class& value, std::size_t r) { assign_limbs(value, row_values[r]); },
+        [&](mpz_class& value, std::size_t c) { assign_limbs(value, column_values[c]); });
     divide_by_multipliers(sums, rows, columns, product);
     return true;
 }
