@@ -5,9 +5,11 @@
 #pragma once
 
 #include "cleared_matrix.h"
+#include "word_size.h"
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <vector>
 
 // The sums of rows of `left` times columns of `right`, row-major into `sums`; false, and `sums`
@@ -15,3 +17,20 @@
 // machine has no 64 x 64-bit products in one instruction.
 bool sums_in_limbs(const ClearedMatrix& left, const ClearedMatrix& right,
                    std::vector<mpz_class>& sums);
+
+#if FRACMAT_WIDE_PRODUCTS && GMP_NUMB_BITS == 64
+
+__extension__ using Unsigned128 = unsigned __int128;
+
+// An entry as a sign and a magnitude below 2^127.
+struct LimbEntry {
+    Unsigned128 magnitude = 0;
+    bool negative = false;
+};
+
+// The sums of rows of x (rows x inner) times columns of y (inner x columns), both row-major,
+// row-major into `sums`; the caller has checked that each sum's bound is within 255 bits.
+void limb_sums(const LimbEntry* x, const LimbEntry* y, std::size_t rows, std::size_t inner,
+               std::size_t columns, std::vector<mpz_class>& sums);
+
+#endif

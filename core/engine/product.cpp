@@ -6,6 +6,7 @@
 #include "chinese_remainder.h"
 #include "cleared_matrix.h"
 #include "engine_methods.h"
+#include "limb_clearing.h"
 #include "limb_sums.h"
 #include "lowest_terms.h"
 #include "method_choice.h"
@@ -56,27 +57,40 @@ void assign_integer(mpz_class& target, const Integer& x) {
 // the entry by it, and what is left is a gcd of words; the groups cost a division each.
 constexpr std::size_t shortest_multiplier_in_groups = 3;
 
-void read_line(LineMultiplier& m, const Integer& multiplier,
-               const std::array<const Fraction*, max_order>& line, std::size_t length) {
-    assign_integer(m.value, multiplier);
+// The word and the groups of a multiplier whose value is in place.
+void read_line(LineMultiplier& m, const std::array<const Fraction*, max_order>& line,
+               std::size_t length) {
     m.word = mpz_fits_ulong_p(m.value.get_mpz_t()) ? mpz_get_ui(m.value.get_mpz_t()) : 0;
     m.in_words = mpz_size(m.value.get_mpz_t()) >= shortest_multiplier_in_groups &&
                  m.words.assign(line, length);
 }
 
-void read_multipliers(const Operands& o) {
+// Each line's multiplier into row_multipliers and column_multipliers, its value set by
+// set_row(value, r) or set_column(value, c), then its word and groups.
+template <typename SetRow, typename SetColumn>
+void read_multipliers(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                      const FractionMatrix& right, std::size_t columns, SetRow set_row,
+                      SetColumn set_column) {
     std::array<const Fraction*, max_order> line;
-    const std::size_t inner = o.left.columns;
-    for (std::size_t r = 0; r < o.left.rows; ++r) {
+    for (std::size_t r = 0; r < rows; ++r) {
         for (std::size_t k = 0; k < inner; ++k)
-            line[k] = &o.left_fractions.at(r + 1, k + 1);
-        read_line(row_multipliers[r], o.left.multipliers[r], line, inner);
+            line[k] = &left.at(r + 1, k + 1);
+        set_row(row_multipliers[r].value, r);
+        read_line(row_multipliers[r], line, inner);
     }
-    for (std::size_t c = 0; c < o.right.columns; ++c) {
+    for (std::size_t c = 0; c < columns; ++c) {
         for (std::size_t k = 0; k < inner; ++k)
-            line[k] = &o.right_fractions.at(k + 1, c + 1);
-        read_line(column_multipliers[c], o.right.multipliers[c], line, inner);
+            line[k] = &right.at(k + 1, c + 1);
+        set_column(column_multipliers[c].value, c);
+        read_line(column_multipliers[c], line, inner);
     }
+}
+
+void read_multipliers(const Operands& o) {
+    read_multipliers(
+        o.left_fractions, o.left.rows, o.left.columns, o.right_fractions, o.right.columns,
+        [&](mpz_class& value, std::size_t r) { assign_integer(value, o.left.multipliers[r]); },
+        [&](mpz_class& value, std::size_t c) { assign_integer(value, o.right.multipliers[c]); });
 }
 
 // x without its common part with the line's multiplier, and what is left of the multiplier:
@@ -107,15 +121,14 @@ const mpz_class& cancel(mpz_class& x, const LineMultiplier& line, mpz_class& com
     return rest;
 }
 
-// Each entry, a row of the left times a column of the right, over the two multipliers in
-// lowest terms; the entries are used up.
-void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMatrix& product) {
+// Each entry, a row of the left times a column of the right, over the multipliers read into
+// row_multipliers and column_multipliers, in lowest terms; the entries are used up.
+void divide_by_multipliers(std::vector<mpz_class>& entries, std::size_t rows, std::size_t columns,
+                           WordMatrix& product) {
     struct Scratch {
         mpz_class common, left_rest, right_rest, denominator;
     };
     thread_local Scratch s;
-    read_multipliers(o);
-    const std::size_t rows = o.left.rows, columns = o.right.columns;
     product.reshape(rows, columns);
     for (std::size_t r = 0; r < rows; ++r)
         for (std::size_t c = 0; c < columns; ++c) {
@@ -130,6 +143,11 @@ void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMa
             mpz_mul(s.denominator.get_mpz_t(), left.get_mpz_t(), right.get_mpz_t());
             f.assign_lowest_terms_members(x, s.denominator);
         }
+}
+
+void over_multipliers(std::vector<mpz_class>& entries, const Operands& o, WordMatrix& product) {
+    read_multipliers(o);
+    divide_by_multipliers(entries, o.left.rows, o.right.columns, product);
 }
 
 // The dot product of two lines of words in Sum, which the bound says holds every partial sum.
@@ -270,6 +288,64 @@ bool in_limbs(const Operands& o, WordMatrix& out) {
     return true;
 }
 
+#if FRACMAT_WIDE_PRODUCTS && GMP_NUMB_BITS == 64
+
+void assign_limbs(mpz_class& target, Unsigned128 x) {
+    const auto low = static_cast<mp_limb_t>(x), high = static_cast<mp_limb_t>(x >> 64);
+    mp_limb_t* limbs = mpz_limbs_write(target.get_mpz_t(), 2);
+    limbs[0] = low;
+    limbs[1] = high;
+    mpz_limbs_finish(target.get_mpz_t(), high != 0 ? 2 : low != 0 ? 1 : 0);
+}
+
+bool beyond_a_word(const std::array<Unsigned128, max_order>& multipliers, std::size_t count) {
+    return std::any_of(multipliers.begin(),
+                       multipliers.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](Unsigned128 m) { return m > std::numeric_limits<std::int64_t>::max(); });
+}
+
+// Fractions of word members whose lines' multipliers pass a word, cleared straight into limbs
+// and summed there: the general clearing would make a GMP number, and an allocation, of each
+// such entry and multiplier. Where every multiplier is a word the cells are the words' own.
+bool short_members_in_limbs(const FractionMatrix& left, std::size_t rows, std::size_t inner,
+                            const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
+    std::array<Unsigned128, max_order> row_values, column_values;
+    // A term a line is a product of two fractions, no sum to save GMP's calls on.
+    if (inner < 2 ||
+        (!worth_clearing_into_limbs(left, inner, Clear::rows) &&
+         !worth_clearing_into_limbs(right, inner, Clear::columns)) ||
+        !limb_multipliers(left, rows, inner, Clear::rows, row_values.data()) ||
+        !limb_multipliers(right, inner, columns, Clear::columns, column_values.data()) ||
+        (!beyond_a_word(row_values, rows) && !beyond_a_word(column_values, columns)))
+        return false;
+    std::array<LimbEntry, max_order * max_order> x, y;
+    std::size_t left_bits = 0, right_bits = 0;
+    // |sum| < inner 2^left_bits 2^right_bits, which four limbs with a sign hold up to 2^255.
+    if (!clear_into_limbs(left, rows, inner, Clear::rows, row_values.data(), x.data(), left_bits) ||
+        !clear_into_limbs(right, inner, columns, Clear::columns, column_values.data(), y.data(),
+                          right_bits) ||
+        left_bits + right_bits + static_cast<std::size_t>(std::bit_width(inner)) > 255)
+        return false;
+    std::vector<mpz_class>& sums = kept_sums();
+    limb_sums(x.data(), y.data(), rows, inner, columns, sums);
+    read_multipliers(
+        left, rows, inner, right, columns,
+        [&](mpz_class& value, std::size_t r) { assign_limbs(value, row_values[r]); },
+        [&](mpz_class& value, std::size_t c) { assign_limbs(value, column_values[c]); });
+    divide_by_multipliers(sums, rows, columns, product);
+    return true;
+}
+
+#else
+
+// Limb products are library calls on the portable path: the general clearing's sums it is.
+bool short_members_in_limbs(const FractionMatrix&, std::size_t, std::size_t, const FractionMatrix&,
+                            std::size_t, WordMatrix&) {
+    return false;
+}
+
+#endif
+
 void by_integers(const Operands& o, WordMatrix& out) {
     const std::size_t rows = o.left.rows, inner = o.left.columns, columns = o.right.columns;
     thread_local std::vector<mpz_class> x, y;
@@ -329,7 +405,8 @@ bool product_in_words(const FractionMatrix& left, std::size_t rows, std::size_t 
 
 bool product_in_limbs(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                       const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
-    return in_limbs(cleared(left, rows, inner, right, columns), product);
+    return short_members_in_limbs(left, rows, inner, right, columns, product) ||
+           in_limbs(cleared(left, rows, inner, right, columns), product);
 }
 
 void product_by_primes(const FractionMatrix& left, std::size_t rows, std::size_t inner,
@@ -344,7 +421,8 @@ void product_by_integers(const FractionMatrix& left, std::size_t rows, std::size
 
 void exact_product(const FractionMatrix& left, std::size_t rows, std::size_t inner,
                    const FractionMatrix& right, std::size_t columns, WordMatrix& product) {
-    if (integer_product_in_words(left, rows, inner, right, columns, product))
+    if (integer_product_in_words(left, rows, inner, right, columns, product) ||
+        short_members_in_limbs(left, rows, inner, right, columns, product))
         return;
     const Operands o = cleared(left, rows, inner, right, columns);
     if (in_words(o, product))

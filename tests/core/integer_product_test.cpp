@@ -2,7 +2,7 @@
 // from the numerators, and sums in four limbs of entries up to 127 bits. At the edge of what
 // each bound lets in and just beyond it, where the sums must be taken wider, every method and
 // the engine's choice give GMP's own sums.
-#include "engine_methods.h"
+#include "product_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +19,7 @@ const mpz_class two_127_less = (mpz_class(1) << 127) - 1; // the longest entry i
 // The largest a with 20 a^2 at most 2^63 - 1, so that twenty terms a x a fit in a word.
 const mpz_class edge_of_twenty = 679093956;
 
-struct Case {
-    const char* name;
-    std::size_t rows, inner, columns;
-    std::vector<mpz_class> left, right; // row-major, repeated to fill the matrix
-};
-
-FractionMatrix filled(const std::vector<mpz_class>& values, std::size_t rows, std::size_t columns) {
-    FractionMatrix m;
-    for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t c = 0; c < columns; ++c)
-            m.at(r + 1, c + 1) = Fraction{values[(r * columns + c) % values.size()], 1};
-    return m;
-}
-
-std::string expected_entry(const FractionMatrix& left, const FractionMatrix& right, std::size_t r,
-                           std::size_t c, std::size_t inner) {
-    mpz_class sum = 0;
-    for (std::size_t k = 1; k <= inner; ++k)
-        sum += left.at(r, k).numerator * right.at(k, c).numerator;
-    return sum.get_str();
-}
+using Case = ProductCase<mpz_class>;
 
 TEST(IntegerProduct, SumsAtTheEdgesOfTheShortPathsAreGmpsSums) {
     const Case cases[] = {
@@ -83,26 +63,7 @@ TEST(IntegerProduct, SumsAtTheEdgesOfTheShortPathsAreGmpsSums) {
          {-1, 2, -3, 4, -5, 6},
          {1, -2, 3, -4, 5, -6, 7, -8, 9, -10, 11, -12}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const FractionMatrix left = filled(c.left, c.rows, c.inner);
-        const FractionMatrix right = filled(c.right, c.inner, c.columns);
-        WordMatrix product;
-        const auto expect_gmp_sums = [&](const std::string& method) {
-            ASSERT_EQ(product.rows(), c.rows) << method;
-            ASSERT_EQ(product.columns(), c.columns) << method;
-            for (std::size_t r = 1; r <= c.rows; ++r)
-                for (std::size_t j = 1; j <= c.columns; ++j)
-                    ASSERT_EQ(fraction_text(product.at(r, j)),
-                              expected_entry(left, right, r, j, c.inner))
-                        << method << " at " << r << ", " << j;
-        };
-        exact_product(left, c.rows, c.inner, right, c.columns, product);
-        expect_gmp_sums("as chosen");
-        for (const ProductMethod& method : product_methods)
-            if (method.product(left, c.rows, c.inner, right, c.columns, product))
-                expect_gmp_sums(method.name);
-    }
+    expect_gmp_sums_in_every_case(cases);
 }
 
 } // namespace
