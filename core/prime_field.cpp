@@ -72,29 +72,57 @@ std::uint64_t PrimeField::power(std::uint64_t a, std::uint64_t exponent) const {
 }
 
 std::uint64_t PrimeField::inverse(std::uint64_t a) const {
+#if FRACMAT_WIDE_PRODUCTS
     return power(a, prime_ - 2);
+#else
+    // Where a product's high half takes four 32-bit products, powering's hundred or so
+    // products cost more than Euclid's forty or so word divisions. The plain inverse of
+    // a = x 2^64 is x^-1 2^-64; two products by 2^128 in form bring it to x^-1 2^64.
+    std::uint64_t remainder = prime_, next_remainder = a;
+    std::int64_t coefficient = 0, next_coefficient = 1; // of a, modulo p, below p in magnitude
+    while (next_remainder != 0) {
+        const std::uint64_t quotient = remainder / next_remainder;
+        const std::uint64_t left = remainder - quotient * next_remainder;
+        remainder = next_remainder;
+        next_remainder = left;
+        const std::int64_t next =
+            coefficient - static_cast<std::int64_t>(quotient) * next_coefficient;
+        coefficient = next_coefficient;
+        next_coefficient = next;
+    }
+    const auto plain = static_cast<std::uint64_t>(
+        coefficient < 0 ? coefficient + static_cast<std::int64_t>(prime_) : coefficient);
+    return multiply(multiply(plain, r_squared_), r_squared_);
+#endif
 }
 
 std::uint64_t PrimeField::dot(const std::uint64_t* x, const std::uint64_t* y, std::size_t y_stride,
                               std::size_t length) const {
     std::uint64_t sum = 0;
-#if FRACMAT_INT128
     // Products stay below 2^124, so sixteen of them add up in 128 bits before one reduction:
     // high * 2^64 + low over 2^64 is high + low / 2^64.
-    __extension__ using Wide = unsigned __int128;
     for (std::size_t start = 0; start < length; start += 16) {
-        Wide products = 0;
         const std::size_t end = std::min(length, start + 16);
+#if FRACMAT_WIDE_PRODUCTS
+        __extension__ using Wide = unsigned __int128;
+        Wide products = 0;
         for (std::size_t i = start; i < end; ++i)
             products += static_cast<Wide>(x[i]) * y[i * y_stride];
         const auto high = static_cast<std::uint64_t>(products >> 64);
         const auto low = static_cast<std::uint64_t>(products);
+#else
+        // The 128-bit sum in two words, each high half from 32-bit products: a 128-bit
+        // product is a library call in WebAssembly, and a reduction a term costs a second
+        // high half.
+        std::uint64_t low = 0, high = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            const std::uint64_t product = x[i] * y[i * y_stride];
+            low += product;
+            high += high_product(x[i], y[i * y_stride]) + static_cast<std::uint64_t>(low < product);
+        }
+#endif
         sum = add(sum, add(multiply(high, one_), multiply(low, 1)));
     }
-#else
-    for (std::size_t i = 0; i < length; ++i)
-        sum = add(sum, multiply(x[i], y[i * y_stride]));
-#endif
     return sum;
 }
 

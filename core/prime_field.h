@@ -77,6 +77,20 @@ class PrimeField {
         return {w, w * quotient_of_power_ + (w * one_ - a) * inverse_of_prime_};
 #endif
     }
+    // f a mod p for a value a in form, by a factor in form: in form.
+    std::uint64_t multiply(const Factor& f, std::uint64_t a) const {
+#if FRACMAT_WIDE_PRODUCTS
+        return multiply(f.word, a);
+#else
+        // The product less its estimated quotient's multiple lies below 2p.
+        const std::uint64_t product = f.word * a - high_product(f.quotient, a) * prime_;
+        return product >= prime_ ? product - prime_ : product;
+#endif
+    }
+    // (f a + b) mod p for values a and b in form, by a factor in form: in form.
+    std::uint64_t multiply_add(const Factor& f, std::uint64_t a, std::uint64_t b) const {
+        return add(multiply(f, a), b);
+    }
     // (f a + g b) mod p for values a and b in form, by factors in form: in form.
     std::uint64_t multiply_add(const Factor& f, std::uint64_t a, const Factor& g,
                                std::uint64_t b) const {

@@ -55,16 +55,20 @@ std::uint64_t invert_modulo(const PrimeField& prime_field, std::uint64_t* a, std
         determinant = field.multiply(determinant, pivot);
         const std::uint64_t inverse = field.inverse(pivot);
         pivot_entries[k] = field.one();
+        // Each multiplier the same along a row, as a factor: one high half a product where
+        // those are slow.
+        const PrimeField::Factor by_inverse = field.factor(inverse);
         for (std::size_t j = 0; j < order; ++j)
-            pivot_entries[j] = field.multiply(pivot_entries[j], inverse);
+            pivot_entries[j] = field.multiply(by_inverse, pivot_entries[j]);
         for (std::size_t i = 0; i < order; ++i) {
             std::uint64_t* row = &a[i * order];
             const std::uint64_t factor = row[k];
             if (i == k || factor == 0)
                 continue;
             row[k] = 0;
+            const PrimeField::Factor by_minus_factor = field.factor(field.negate(factor));
             for (std::size_t j = 0; j < order; ++j)
-                row[j] = field.subtract(row[j], field.multiply(factor, pivot_entries[j]));
+                row[j] = field.multiply_add(by_minus_factor, pivot_entries[j], row[j]);
         }
     }
     // An exchange of rows of the matrix is an exchange of columns of its inverse.

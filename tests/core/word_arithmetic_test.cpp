@@ -179,7 +179,9 @@ TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {
             const std::uint64_t fa = field.from_word(a);
             EXPECT_EQ(field.to_word(fa), a) << a << " mod " << p;
             if (a != 0) {
-                EXPECT_EQ(field.to_word(field.multiply(fa, field.inverse(fa))), 1u)
+                const std::uint64_t inverse = field.inverse(fa);
+                EXPECT_LT(inverse, p) << "1 / " << a << " mod " << p;
+                EXPECT_EQ(field.to_word(field.multiply(fa, inverse)), 1u)
                     << "1 / " << a << " mod " << p;
             }
             for (std::uint64_t b : xs) {
@@ -193,6 +195,9 @@ TEST(PrimeField, MultipliesAddsAndInvertsAsGmpDoes) {
                     field.to_word(field.multiply_add(field.factor(fa), fb, field.factor(fb), fa)),
                     modulo(2 * big(a) * big(b), p))
                     << a << " * " << b << " twice by factors mod " << p;
+                // Reduced, as Montgomery's product is.
+                EXPECT_EQ(field.multiply(field.factor(fa), fb), field.multiply(fa, fb))
+                    << a << " * " << b << " by a factor mod " << p;
                 EXPECT_EQ(field.to_word(field.subtract(fa, fb)), modulo(big(a) - big(b), p));
                 EXPECT_EQ(field.to_word(field.add(fa, fb)), modulo(big(a) + big(b), p));
             }
@@ -235,6 +240,13 @@ TEST(PrimeField, ProductsWhoseRemaindersLieAtEitherEnd) {
                 const std::uint64_t alone = factor_for(r, a, 0, 0, p);
                 EXPECT_EQ(field.to_word(field.multiply(fa, field.from_word(alone))), r)
                     << a << " * " << alone << " mod " << p;
+                EXPECT_EQ(field.multiply(field.factor(fa), field.from_word(alone)),
+                          field.from_word(r))
+                    << "by a factor " << a << " * " << alone << " mod " << p;
+                const std::uint64_t plus_c = factor_for(r, a, c, 1, p);
+                EXPECT_EQ(field.multiply_add(field.factor(fa), field.from_word(plus_c), fc),
+                          field.from_word(r))
+                    << "by a factor " << a << " * " << plus_c << " + " << c << " mod " << p;
             }
     }
 }
