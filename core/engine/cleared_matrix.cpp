@@ -249,6 +249,12 @@ std::size_t determinant_bits(const ClearedMatrix& m) {
     return bits_above(bits);
 }
 
+std::size_t zero_entries(const ClearedMatrix& m) {
+    return static_cast<std::size_t>(
+        std::count_if(m.entries.begin(), m.entries.end(),
+                      [](const Integer& x) { return x.is_word() && x.word == 0; }));
+}
+
 std::size_t product_bits(const ClearedMatrix& a, const ClearedMatrix& b) {
     double row_log2 = 0, column_log2 = 0;
     for (std::size_t r = 0; r < a.rows; ++r)

@@ -59,6 +59,9 @@ const ClearedMatrix& clear_into_kept(const FractionMatrix& matrix, std::size_t r
 // Hadamard's bound on the determinant and on every minor of order n - 1 of a square matrix.
 std::size_t determinant_bits(const ClearedMatrix& m);
 
+// How many entries are zero: what elimination may leave alone.
+std::size_t zero_entries(const ClearedMatrix& m);
+
 // A bound on every entry of the product a b: a row of a times a column of b.
 std::size_t product_bits(const ClearedMatrix& a, const ClearedMatrix& b);
 
