@@ -7,8 +7,34 @@
 #include <cmath>
 #include <numeric>
 
+namespace {
+
+// Numbers given back by integers that became words, for the next that do not fit: at most as
+// many as the kept clearings ever held at once.
+thread_local std::vector<std::unique_ptr<mpz_class>> spare_numbers;
+
+} // namespace
+
 void Integer::set(mpz_class value) {
-    number = std::make_unique<mpz_class>(std::move(value));
+    set_in_place() = std::move(value);
+}
+
+mpz_class& Integer::set_in_place() {
+    if (number)
+        return *number;
+    if (spare_numbers.empty())
+        number = std::make_unique<mpz_class>();
+    else {
+        number = std::move(spare_numbers.back());
+        spare_numbers.pop_back();
+    }
+    return *number;
+}
+
+void Integer::set_word(std::int64_t value) {
+    word = value;
+    if (number)
+        spare_numbers.push_back(std::move(number));
 }
 
 mpz_class Integer::value() const {
@@ -71,10 +97,11 @@ bool clear_in_words(const Line& line, const Targets& targets, std::size_t length
         const std::int64_t numerator = numerators[i];
         Integer& target = *targets[i];
         if (__builtin_mul_overflow(numerator, share, &target.word)) {
-            mpz_class product, factor;
+            thread_local mpz_class factor;
+            mpz_class& product = target.set_in_place();
             native::assign(product, numerator);
             native::assign(factor, share);
-            target.set(product * factor);
+            product *= factor;
         }
     }
     multiple.word = common;
@@ -83,15 +110,18 @@ bool clear_in_words(const Line& line, const Targets& targets, std::size_t length
 
 void clear_in_numbers(const Line& line, const Targets& targets, std::size_t length,
                       Integer& multiple) {
-    mpz_class common = 1;
-    for (std::size_t i = 0; i < length; ++i)
-        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), line[i]->denominator.get_mpz_t());
+    // Every number written in place, into the spares' limbs where there are any. The
+    // multiple starts at the first denominator's magnitude (clear_in_words takes every empty line,
+    // and a least common multiple is never negative): one with 1 is a gcd lost.
+    const mpz_ptr common = multiple.set_in_place().get_mpz_t();
+    mpz_abs(common, line[0]->denominator.get_mpz_t());
+    for (std::size_t i = 1; i < length; ++i)
+        mpz_lcm(common, common, line[i]->denominator.get_mpz_t());
     for (std::size_t i = 0; i < length; ++i) {
-        mpz_class value;
-        mpz_divexact(value.get_mpz_t(), common.get_mpz_t(), line[i]->denominator.get_mpz_t());
-        targets[i]->set(value * line[i]->numerator);
+        const mpz_ptr value = targets[i]->set_in_place().get_mpz_t();
+        mpz_divexact(value, common, line[i]->denominator.get_mpz_t());
+        mpz_mul(value, value, line[i]->numerator.get_mpz_t());
     }
-    multiple.set(std::move(common));
 }
 
 // A denominator of 1 read from its limbs in place: GMP's comparison is a call for every entry.
@@ -113,10 +143,9 @@ bool copy_numerators_of_integers(const FractionMatrix& matrix, ClearedMatrix& cl
                 return false;
             Integer& target = cleared.entries[r * cleared.columns + c];
             if (const auto word = native::small_value(x.numerator)) {
-                target.word = *word;
-                target.number.reset();
+                target.set_word(*word);
             } else {
-                target.set(x.numerator);
+                target.set_in_place() = x.numerator;
                 all_words = false;
             }
         }
@@ -210,13 +239,13 @@ void clear_denominators(const FractionMatrix& matrix, std::size_t rows, std::siz
     cleared.columns = columns;
     cleared.entries.resize(rows * columns);
     cleared.multipliers.resize(along == Clear::rows ? rows : columns);
-    // Every entry and multiplier is written below as a word, or set to a number of its own.
+    // Every entry and multiplier is written below as a word, or set in its number.
     for (Integer& x : cleared.multipliers)
-        x.number.reset();
+        x.set_word(0);
     if (copy_numerators_of_integers(matrix, cleared))
         return;
     for (Integer& x : cleared.entries)
-        x.number.reset();
+        x.set_word(0);
     cleared.all_words = true;
     const std::size_t length = along == Clear::rows ? columns : rows;
     // Filled up to the line's length before each use.

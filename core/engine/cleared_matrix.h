@@ -21,6 +21,12 @@ struct Integer {
 
     bool is_word() const { return number == nullptr; }
     void set(mpz_class value);
+    // The number to write a value that does not fit in the word into: one that a cleared word
+    // gave back to the thread's spares where there is one, its limbs and all, so that a kept
+    // clearing sets its long entries with no allocation a call.
+    mpz_class& set_in_place();
+    // Back to a word; the number, if any, goes to the thread's spares.
+    void set_word(std::int64_t value);
     mpz_class value() const;
     // The value modulo the field's prime, in form.
     std::uint64_t residue(const PrimeField& field) const;
