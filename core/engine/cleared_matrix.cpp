@@ -53,15 +53,6 @@ std::uint64_t Integer::residue(const PrimeField& field) const {
     return word < 0 ? field.negate(magnitude) : magnitude;
 }
 
-double Integer::log2_magnitude() const {
-    if (number) {
-        long exponent = 0;
-        const double mantissa = std::fabs(mpz_get_d_2exp(&exponent, number->get_mpz_t()));
-        return mantissa == 0 ? 0 : std::log2(mantissa) + static_cast<double>(exponent);
-    }
-    return word == 0 ? 0 : std::log2(std::fabs(static_cast<double>(word)));
-}
-
 namespace {
 
 using Line = std::array<const Fraction*, max_order>;
@@ -157,7 +148,8 @@ bool copy_numerators_of_integers(const FractionMatrix& matrix, ClearedMatrix& cl
 
 // log2 of the Euclidean length of a row or column; 0 for a line of zeros, which no bound
 // needs to count. Squares of words add up in a double without overflow; long numbers are
-// scaled by the largest first.
+// taken as m 2^e, 1/2 <= |m| < 1 (GMP's mantissa truncated, so from below), and their squares
+// scaled by the largest exponent: one logarithm a line, not two an entry.
 double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
     const std::size_t length = along == Clear::rows ? m.columns : m.rows;
     const auto entry = [&](std::size_t i) -> const Integer& {
@@ -175,14 +167,31 @@ double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
     }
     if (all_words)
         return squares == 0 ? 0 : std::log2(squares) / 2;
-    double largest = 0;
+    // A system's lines are longer than a matrix's: each entry read twice, not stored.
+    const auto mantissa = [&](std::size_t i, long& power) {
+        const Integer& x = entry(i);
+        if (!x.is_word())
+            return mpz_get_d_2exp(&power, x.number->get_mpz_t());
+        int word_power = 0;
+        const double fraction = std::frexp(static_cast<double>(x.word), &word_power);
+        power = word_power;
+        return fraction;
+    };
+    long largest = 0, exponent = 0; // of the entries not zero, each of an exponent of at least 1
     for (std::size_t i = 0; i < length; ++i)
-        largest = std::max(largest, entry(i).log2_magnitude());
-    squares = 0; // each term at most 1 now
-    for (std::size_t i = 0; i < length; ++i)
-        if (!entry(i).is_word() || entry(i).word != 0)
-            squares += std::exp2(2 * (entry(i).log2_magnitude() - largest));
-    return largest + std::log2(squares) / 2;
+        if (mantissa(i, exponent) != 0)
+            largest = std::max(largest, exponent);
+    squares = 0; // each term below 1 now, the largest at least 1/4
+    for (std::size_t i = 0; i < length; ++i) {
+        const double fraction = mantissa(i, exponent);
+        // Far below the largest a square is lost to the double's range, as it would be in the sum.
+        if (fraction != 0)
+            squares += std::ldexp(fraction * fraction,
+                                  static_cast<int>(std::max(2 * (exponent - largest), -4000L)));
+    }
+    if (squares == 0)
+        return 0;
+    return static_cast<double>(largest) + std::log2(squares) / 2;
 }
 
 // log2 of the product of the rows' squared lengths, each counted as at least 1, for a matrix of

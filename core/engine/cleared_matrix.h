@@ -30,8 +30,6 @@ struct Integer {
     mpz_class value() const;
     // The value modulo the field's prime, in form.
     std::uint64_t residue(const PrimeField& field) const;
-    // log2 |x|, from below by a relative error of a few units of the last place; 0 for zero.
-    double log2_magnitude() const;
 };
 
 // Integers in row-major order.
