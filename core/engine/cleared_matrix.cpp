@@ -22,9 +22,14 @@ void Integer::set(mpz_class value) {
 mpz_class& Integer::set_in_place() {
     if (number)
         return *number;
-    if (spare_numbers.empty())
+    if (spare_numbers.empty()) {
+        // Room for both kept clearings of the largest order, taken with the first number made,
+        // so that giving numbers back never grows the spares: that growth would first run at a
+        // second clearing of long entries, in the browser the user's press after the rehearsal,
+        // which would then wait for it to be compiled.
+        spare_numbers.reserve(2 * (max_order * max_order + max_order));
         number = std::make_unique<mpz_class>();
-    else {
+    } else {
         number = std::move(spare_numbers.back());
         spare_numbers.pop_back();
     }
