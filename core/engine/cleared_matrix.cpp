@@ -7,8 +7,39 @@
 #include <cmath>
 #include <numeric>
 
+namespace {
+
+// Numbers given back by integers that became words, for the next that do not fit: at most as
+// many as the kept clearings ever held at once.
+thread_local std::vector<std::unique_ptr<mpz_class>> spare_numbers;
+
+} // namespace
+
 void Integer::set(mpz_class value) {
-    number = std::make_unique<mpz_class>(std::move(value));
+    set_in_place() = std::move(value);
+}
+
+mpz_class& Integer::set_in_place() {
+    if (number)
+        return *number;
+    if (spare_numbers.empty()) {
+        // Room for both kept clearings of the largest order, taken with the first number made,
+        // so that giving numbers back never grows the spares: that growth would first run at a
+        // second clearing of long entries, in the browser the user's press after the rehearsal,
+        // which would then wait for it to be compiled.
+        spare_numbers.reserve(2 * (max_order * max_order + max_order));
+        number = std::make_unique<mpz_class>();
+    } else {
+        number = std::move(spare_numbers.back());
+        spare_numbers.pop_back();
+    }
+    return *number;
+}
+
+void Integer::set_word(std::int64_t value) {
+    word = value;
+    if (number)
+        spare_numbers.push_back(std::move(number));
 }
 
 mpz_class Integer::value() const {
@@ -25,15 +56,6 @@ std::uint64_t Integer::residue(const PrimeField& field) const {
     const std::uint64_t magnitude = field.from_word(word < 0 ? 0 - static_cast<std::uint64_t>(word)
                                                              : static_cast<std::uint64_t>(word));
     return word < 0 ? field.negate(magnitude) : magnitude;
-}
-
-double Integer::log2_magnitude() const {
-    if (number) {
-        long exponent = 0;
-        const double mantissa = std::fabs(mpz_get_d_2exp(&exponent, number->get_mpz_t()));
-        return mantissa == 0 ? 0 : std::log2(mantissa) + static_cast<double>(exponent);
-    }
-    return word == 0 ? 0 : std::log2(std::fabs(static_cast<double>(word)));
 }
 
 namespace {
@@ -71,10 +93,11 @@ bool clear_in_words(const Line& line, const Targets& targets, std::size_t length
         const std::int64_t numerator = numerators[i];
         Integer& target = *targets[i];
         if (__builtin_mul_overflow(numerator, share, &target.word)) {
-            mpz_class product, factor;
+            thread_local mpz_class factor;
+            mpz_class& product = target.set_in_place();
             native::assign(product, numerator);
             native::assign(factor, share);
-            target.set(product * factor);
+            product *= factor;
         }
     }
     multiple.word = common;
@@ -83,15 +106,18 @@ bool clear_in_words(const Line& line, const Targets& targets, std::size_t length
 
 void clear_in_numbers(const Line& line, const Targets& targets, std::size_t length,
                       Integer& multiple) {
-    mpz_class common = 1;
-    for (std::size_t i = 0; i < length; ++i)
-        mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), line[i]->denominator.get_mpz_t());
+    // Every number written in place, into the spares' limbs where there are any. The
+    // multiple starts at the first denominator's magnitude (clear_in_words takes every empty line,
+    // and a least common multiple is never negative): one with 1 is a gcd lost.
+    const mpz_ptr common = multiple.set_in_place().get_mpz_t();
+    mpz_abs(common, line[0]->denominator.get_mpz_t());
+    for (std::size_t i = 1; i < length; ++i)
+        mpz_lcm(common, common, line[i]->denominator.get_mpz_t());
     for (std::size_t i = 0; i < length; ++i) {
-        mpz_class value;
-        mpz_divexact(value.get_mpz_t(), common.get_mpz_t(), line[i]->denominator.get_mpz_t());
-        targets[i]->set(value * line[i]->numerator);
+        const mpz_ptr value = targets[i]->set_in_place().get_mpz_t();
+        mpz_divexact(value, common, line[i]->denominator.get_mpz_t());
+        mpz_mul(value, value, line[i]->numerator.get_mpz_t());
     }
-    multiple.set(std::move(common));
 }
 
 // A denominator of 1 read from its limbs in place: GMP's comparison is a call for every entry.
@@ -113,10 +139,9 @@ bool copy_numerators_of_integers(const FractionMatrix& matrix, ClearedMatrix& cl
                 return false;
             Integer& target = cleared.entries[r * cleared.columns + c];
             if (const auto word = native::small_value(x.numerator)) {
-                target.word = *word;
-                target.number.reset();
+                target.set_word(*word);
             } else {
-                target.set(x.numerator);
+                target.set_in_place() = x.numerator;
                 all_words = false;
             }
         }
@@ -128,7 +153,8 @@ bool copy_numerators_of_integers(const FractionMatrix& matrix, ClearedMatrix& cl
 
 // log2 of the Euclidean length of a row or column; 0 for a line of zeros, which no bound
 // needs to count. Squares of words add up in a double without overflow; long numbers are
-// scaled by the largest first.
+// taken as m 2^e, 1/2 <= |m| < 1 (GMP's mantissa truncated, so from below), and their squares
+// scaled by the largest exponent: one logarithm a line, not two an entry.
 double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
     const std::size_t length = along == Clear::rows ? m.columns : m.rows;
     const auto entry = [&](std::size_t i) -> const Integer& {
@@ -146,14 +172,31 @@ double length_log2(const ClearedMatrix& m, std::size_t line, Clear along) {
     }
     if (all_words)
         return squares == 0 ? 0 : std::log2(squares) / 2;
-    double largest = 0;
+    // A system's lines are longer than a matrix's: each entry read twice, not stored.
+    const auto mantissa = [&](std::size_t i, long& power) {
+        const Integer& x = entry(i);
+        if (!x.is_word())
+            return mpz_get_d_2exp(&power, x.number->get_mpz_t());
+        int word_power = 0;
+        const double fraction = std::frexp(static_cast<double>(x.word), &word_power);
+        power = word_power;
+        return fraction;
+    };
+    long largest = 0, exponent = 0; // of the entries not zero, each of an exponent of at least 1
     for (std::size_t i = 0; i < length; ++i)
-        largest = std::max(largest, entry(i).log2_magnitude());
-    squares = 0; // each term at most 1 now
-    for (std::size_t i = 0; i < length; ++i)
-        if (!entry(i).is_word() || entry(i).word != 0)
-            squares += std::exp2(2 * (entry(i).log2_magnitude() - largest));
-    return largest + std::log2(squares) / 2;
+        if (mantissa(i, exponent) != 0)
+            largest = std::max(largest, exponent);
+    squares = 0; // each term below 1 now, the largest at least 1/4
+    for (std::size_t i = 0; i < length; ++i) {
+        const double fraction = mantissa(i, exponent);
+        // Far below the largest a square is lost to the double's range, as it would be in the sum.
+        if (fraction != 0)
+            squares += std::ldexp(fraction * fraction,
+                                  static_cast<int>(std::max(2 * (exponent - largest), -4000L)));
+    }
+    if (squares == 0)
+        return 0;
+    return static_cast<double>(largest) + std::log2(squares) / 2;
 }
 
 // log2 of the product of the rows' squared lengths, each counted as at least 1, for a matrix of
@@ -210,13 +253,13 @@ void clear_denominators(const FractionMatrix& matrix, std::size_t rows, std::siz
     cleared.columns = columns;
     cleared.entries.resize(rows * columns);
     cleared.multipliers.resize(along == Clear::rows ? rows : columns);
-    // Every entry and multiplier is written below as a word, or set to a number of its own.
+    // Every entry and multiplier is written below as a word, or set in its number.
     for (Integer& x : cleared.multipliers)
-        x.number.reset();
+        x.set_word(0);
     if (copy_numerators_of_integers(matrix, cleared))
         return;
     for (Integer& x : cleared.entries)
-        x.number.reset();
+        x.set_word(0);
     cleared.all_words = true;
     const std::size_t length = along == Clear::rows ? columns : rows;
     // Filled up to the line's length before each use.
@@ -247,6 +290,12 @@ std::size_t determinant_bits(const ClearedMatrix& m) {
     for (std::size_t r = 0; r < m.rows; ++r)
         bits += std::max(length_log2(m, r, Clear::rows), 0.0);
     return bits_above(bits);
+}
+
+std::size_t zero_entries(const ClearedMatrix& m) {
+    return static_cast<std::size_t>(
+        std::count_if(m.entries.begin(), m.entries.end(),
+                      [](const Integer& x) { return x.is_word() && x.word == 0; }));
 }
 
 std::size_t product_bits(const ClearedMatrix& a, const ClearedMatrix& b) {

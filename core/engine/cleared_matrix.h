@@ -21,11 +21,15 @@ struct Integer {
 
     bool is_word() const { return number == nullptr; }
     void set(mpz_class value);
+    // The number to write a value that does not fit in the word into: one that a cleared word
+    // gave back to the thread's spares where there is one, its limbs and all, so that a kept
+    // clearing sets its long entries with no allocation a call.
+    mpz_class& set_in_place();
+    // Back to a word; the number, if any, goes to the thread's spares.
+    void set_word(std::int64_t value);
     mpz_class value() const;
     // The value modulo the field's prime, in form.
     std::uint64_t residue(const PrimeField& field) const;
-    // log2 |x|, from below by a relative error of a few units of the last place; 0 for zero.
-    double log2_magnitude() const;
 };
 
 // Integers in row-major order.
@@ -58,6 +62,9 @@ const ClearedMatrix& clear_into_kept(const FractionMatrix& matrix, std::size_t r
 
 // Hadamard's bound on the determinant and on every minor of order n - 1 of a square matrix.
 std::size_t determinant_bits(const ClearedMatrix& m);
+
+// How many entries are zero: what elimination may leave alone.
+std::size_t zero_entries(const ClearedMatrix& m);
 
 // A bound on every entry of the product a b: a row of a times a column of b.
 std::size_t product_bits(const ClearedMatrix& a, const ClearedMatrix& b);

@@ -175,7 +175,7 @@ void exact_determinant(const FractionMatrix& matrix, std::size_t order, WordFrac
     }
     const ClearedMatrix& cleared = cleared_rows(matrix, order);
     const std::size_t bits = determinant_bits(cleared);
-    if (bareiss_is_cheaper(bits, order, 1))
+    if (determinant_bareiss_is_cheaper(bits, order, zero_entries(cleared), cleared.all_words))
         by_bareiss(cleared, determinant);
     else
         by_primes(cleared, bits, determinant);

@@ -200,7 +200,7 @@ bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& 
         if (const InWords in_words = by_formula_in_words(cleared, inverse);
             in_words != InWords::overflowed)
             return in_words == InWords::written;
-    if (bareiss_is_cheaper(bits, order, order * order))
+    if (inverse_bareiss_is_cheaper(bits, order))
         return by_bareiss(cleared, inverse);
     return by_primes(cleared, bits, inverse);
 }
