@@ -9,6 +9,7 @@
 #include "cleared_matrix.h"
 #include "cofactors.h"
 #include "engine_methods.h"
+#include "in_words.h"
 #include "lowest_terms.h"
 #include "method_choice.h"
 #include "modular_elimination.h"
@@ -26,10 +27,6 @@ constexpr std::size_t largest_order_in_words = 12;
 const ClearedMatrix& cleared_rows(const FractionMatrix& matrix, std::size_t order) {
     return clear_into_kept(matrix, order, order, Clear::rows, KeptClearing::first);
 }
-
-// What a method in words came to: the inverse written, a zero determinant, or a product that
-// left the words, for a method on GMP numbers to take over.
-enum class InWords { written, singular, overflowed };
 
 // The inverse from d times C^-1 (row-major, `width` apart) and d. An entry is x m / d for its
 // column's multiplier m; m's common factor with d is taken out once a column, and what is left of
@@ -189,10 +186,10 @@ bool exact_inverse(const FractionMatrix& matrix, std::size_t order, WordMatrix& 
     const std::size_t bits = determinant_bits(cleared);
     // Hadamard's bound overshoots the minors of small entries by about a bit an order.
     if (order <= largest_order_in_words)
-        if (const WordElimination in_words =
+        if (const InWords in_words =
                 inverse_in_words_by_either_clearing(matrix, cleared, bits, order, inverse);
-            in_words != WordElimination::overflowed)
-            return in_words == WordElimination::done;
+            in_words != InWords::overflowed)
+            return in_words == InWords::written;
     if (order < largest_cofactor_order)
         return by_formula(cleared, inverse);
     // At the largest order the formula on GMP numbers costs more than elimination.

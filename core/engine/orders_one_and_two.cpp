@@ -1,6 +1,7 @@
 #include "orders_one_and_two.h"
 
 #include "cofactors.h"
+#include "in_words.h"
 #include "lowest_terms.h"
 
 #include <array>
@@ -54,10 +55,6 @@ bool is_short(native::Wide x) {
     constexpr native::Wide bound = native::Wide{1} << short_bits;
     return x > -bound && x < bound;
 }
-
-// What a method in words came to: the inverse written, a zero determinant, or a product that
-// left the words, for a method on GMP numbers to take over.
-enum class InWords { written, singular, overflowed };
 
 std::uint64_t magnitude_of(std::int64_t x) {
     return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);

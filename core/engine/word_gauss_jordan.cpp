@@ -26,7 +26,7 @@ std::uint64_t magnitude(std::int64_t x) {
 // Sylvester's identity; the new column is -below over the rows off the pivot and the previous
 // pivot on it.
 template <bool checked>
-WordElimination eliminate(std::int64_t* a, std::size_t n, std::int64_t& determinant) {
+InWords eliminate(std::int64_t* a, std::size_t n, std::int64_t& determinant) {
     // The row each position holds, whose column of the right half the position's column
     // becomes at its step.
     std::array<std::size_t, max_order> original;
@@ -37,7 +37,7 @@ WordElimination eliminate(std::int64_t* a, std::size_t n, std::int64_t& determin
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t found = take_pivot(a, n, k, n, 0, odd_exchanges);
         if (found == n)
-            return WordElimination::singular;
+            return InWords::singular;
         std::swap(original[k], original[found]);
         std::int64_t* pivot_row = &a[k * n];
         const std::int64_t pivot = pivot_row[k];
@@ -53,7 +53,7 @@ WordElimination eliminate(std::int64_t* a, std::size_t n, std::int64_t& determin
                     const auto q =
                         previous.checked_quotient_of_difference(pivot, row[j], below, pivot_row[j]);
                     if (!q)
-                        return WordElimination::overflowed;
+                        return InWords::overflowed;
                     row[j] = *q;
                 } else {
                     row[j] = previous.quotient_of_difference(pivot, row[j], below, pivot_row[j]);
@@ -73,7 +73,7 @@ WordElimination eliminate(std::int64_t* a, std::size_t n, std::int64_t& determin
             a[i * n + original[k]] = stored[k];
     }
     determinant = previous_pivot;
-    return WordElimination::done;
+    return InWords::written;
 }
 
 // A divisor of d > 0 that holds every one of `count` values' (`stride` apart) common factor
@@ -170,53 +170,53 @@ bool mostly_zeros(const ClearedMatrix& m) {
 
 } // namespace
 
-WordElimination invert_in_words(std::int64_t* a, std::size_t order, bool checked,
-                                std::int64_t& determinant) {
+InWords invert_in_words(std::int64_t* a, std::size_t order, bool checked,
+                        std::int64_t& determinant) {
     return checked ? eliminate<true>(a, order, determinant)
                    : eliminate<false>(a, order, determinant);
 }
 
-WordElimination inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, Clear along,
-                                                 std::size_t bits, WordMatrix& inverse) {
+InWords inverse_by_gauss_jordan_in_words(const ClearedMatrix& cleared, Clear along,
+                                         std::size_t bits, WordMatrix& inverse) {
     if (!cleared.all_words)
-        return WordElimination::overflowed;
+        return InWords::overflowed;
     const std::size_t order = cleared.rows;
     std::array<std::int64_t, max_order * max_order> a;
     for (std::size_t i = 0; i < order * order; ++i) {
         const std::int64_t x = cleared.entries[i].word;
         if (x <= -word_limit || x >= word_limit)
-            return WordElimination::overflowed;
+            return InWords::overflowed;
         a[i] = x;
     }
     // Hadamard's bound on every minor of [C | I] below 2^62: no quotient can leave the word.
     const bool checked = bits > 62;
     std::int64_t d = 0;
-    const WordElimination done = invert_in_words(a.data(), order, checked, d);
-    if (done == WordElimination::done)
+    const InWords done = invert_in_words(a.data(), order, checked, d);
+    if (done == InWords::written)
         write_inverse(a.data(), d, cleared, along, inverse);
     return done;
 }
 
-WordElimination inverse_in_words_by_either_clearing(const FractionMatrix& matrix,
-                                                    const ClearedMatrix& by_rows, std::size_t bits,
-                                                    std::size_t margin, WordMatrix& inverse) {
+InWords inverse_in_words_by_either_clearing(const FractionMatrix& matrix,
+                                            const ClearedMatrix& by_rows, std::size_t bits,
+                                            std::size_t margin, WordMatrix& inverse) {
     const std::size_t order = by_rows.rows;
     if (excess(bits) <= margin)
-        if (const WordElimination done =
+        if (const InWords done =
                 inverse_by_gauss_jordan_in_words(by_rows, Clear::rows, bits, inverse);
-            done != WordElimination::overflowed)
+            done != InWords::overflowed)
             return done;
     // A row of few non-zero entries is multiplied by the denominators of those alone, and so is a
     // column: on a matrix of many zeros either clearing can be the one whose minors fit. Far past
     // the margin, clearing again mostly costs more than it finds (sparse 8 x 8 to 12 x 12, whose
     // rows' bounds pass 62 bits by 50 to 130, 3-6% slower for it).
     if (!mostly_zeros(by_rows) || excess(bits) / 2 > margin)
-        return WordElimination::overflowed;
+        return InWords::overflowed;
     const ClearedMatrix& by_columns =
         clear_into_kept(matrix, order, order, Clear::columns, KeptClearing::second);
     const std::size_t column_bits = determinant_bits(by_columns);
     if (excess(column_bits) > margin)
-        return WordElimination::overflowed;
+        return InWords::overflowed;
     return inverse_by_gauss_jordan_in_words(by_columns, Clear::columns, column_bits, inverse);
 }
 
@@ -226,11 +226,11 @@ bool inverse_in_words(const FractionMatrix& matrix, std::size_t order, WordMatri
     constexpr std::size_t every_bound = std::numeric_limits<std::size_t>::max();
     switch (inverse_in_words_by_either_clearing(matrix, cleared, determinant_bits(cleared),
                                                 every_bound, inverse)) {
-    case WordElimination::done:
+    case InWords::written:
         return true;
-    case WordElimination::singular:
+    case InWords::singular:
         return false;
-    case WordElimination::overflowed:
+    case InWords::overflowed:
         break;
     }
     return inverse_by_primes(matrix, order, inverse);

@@ -71,33 +71,33 @@ TEST(WordGaussJordan, InvertsInWordsOrHandsOverAsTheBoundsSay) {
         std::string name;
         std::size_t order;
         Entry entry;
-        WordElimination expected;
+        InWords expected;
     };
     std::vector<Case> cases = {
-        {"1 x 1", 1, rows_of({{-7}}), WordElimination::done},
-        {"1 x 1 zero", 1, rows_of({{0}}), WordElimination::singular},
+        {"1 x 1", 1, rows_of({{-7}}), InWords::written},
+        {"1 x 1 zero", 1, rows_of({{0}}), InWords::singular},
         // The leading 2 x 2 minor is zero: the second pivot comes from the third row.
         {"zero pivot after a step", 3, rows_of({{1, 2, 3}, {2, 4, 5}, {3, 7, 1}}),
-         WordElimination::done},
+         InWords::written},
         {"anti-diagonal, a swap at every step", 5,
          [](std::size_t r, std::size_t c) {
              return integer(r + c == 6 ? -static_cast<std::int64_t>(r) : 0);
          },
-         WordElimination::done},
+         InWords::written},
         // Determinants on either side of 2^62, which the last pivot must hold; the bound of
         // the first is 61 bits, so its quotients go unchecked, the others' are checked.
         {"2^20 down the diagonal, 2^60", 3, rows_of({{1 << 20}, {0, 1 << 20}, {0, 0, 1 << 20}}),
-         WordElimination::done},
-        {"2^62 - 1", 2, rows_of({{two_to_31 - 1, 0}, {0, two_to_31 + 1}}), WordElimination::done},
+         InWords::written},
+        {"2^62 - 1", 2, rows_of({{two_to_31 - 1, 0}, {0, two_to_31 + 1}}), InWords::written},
         {"-(2^62 - 1)", 2, rows_of({{0, two_to_31 - 1}, {two_to_31 + 1, 0}}),
-         WordElimination::done},
-        {"2^62", 2, rows_of({{two_to_31, 0}, {0, two_to_31}}), WordElimination::overflowed},
-        {"-2^62", 2, rows_of({{0, -two_to_31}, {two_to_31, 0}}), WordElimination::overflowed},
+         InWords::written},
+        {"2^62", 2, rows_of({{two_to_31, 0}, {0, two_to_31}}), InWords::overflowed},
+        {"-2^62", 2, rows_of({{0, -two_to_31}, {two_to_31, 0}}), InWords::overflowed},
         // An entry of 2^62 cannot enter a difference.
         {"an entry of 2^62", 2, rows_of({{std::int64_t{1} << 62, 0}, {0, 1}}),
-         WordElimination::overflowed},
+         InWords::overflowed},
         // Minors past 2^62 with entries far below: the quotients' check finds them.
-        {"12 x 12 of six digits", 12, random_integers(999999, 5), WordElimination::overflowed},
+        {"12 x 12 of six digits", 12, random_integers(999999, 5), InWords::overflowed},
         // Rows over primes near 2^40: the numerators' products with the multipliers leave the
         // word, the lowest terms go to GMP numbers.
         {"multipliers near 2^40", 2,
@@ -106,33 +106,33 @@ TEST(WordGaussJordan, InvertsInWordsOrHandsOverAsTheBoundsSay) {
              return Fraction{number(r == c ? 987654321 : -123456789 * static_cast<int>(r)),
                              number(denominators[r - 1])};
          },
-         WordElimination::done},
+         InWords::written},
     };
     // Orders 1 to 12 of digits; sparse fractions to 8, beyond which their cleared minors pass
     // 62 bits.
     for (std::size_t order = 1; order <= 12; ++order) {
         const auto seed = static_cast<unsigned>(order);
         cases.push_back({"digits at order " + std::to_string(order), order,
-                         random_integers(9, seed), WordElimination::done});
+                         random_integers(9, seed), InWords::written});
         if (order <= 8)
             cases.push_back({"sparse fractions at order " + std::to_string(order), order,
-                             random_sparse(seed), WordElimination::done});
+                             random_sparse(seed), InWords::written});
     }
     for (std::size_t step = 0; step < 6; ++step)
         cases.push_back({"singular at step " + std::to_string(step), 6,
                          singular_at(step, static_cast<unsigned>(step)),
-                         WordElimination::singular});
+                         InWords::singular});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const FractionMatrix m = matrix_of(c.order, c.entry);
         const ClearedMatrix cleared = clear_denominators(m, c.order, c.order, Clear::rows);
         WordMatrix inverse;
-        const WordElimination found = inverse_by_gauss_jordan_in_words(
+        const InWords found = inverse_by_gauss_jordan_in_words(
             cleared, Clear::rows, determinant_bits(cleared), inverse);
         EXPECT_EQ(static_cast<int>(found), static_cast<int>(c.expected));
         const std::string expected = inverse_text(inverse_by_bareiss, m, c.order);
-        if (found == WordElimination::done) {
+        if (found == InWords::written) {
             EXPECT_EQ(write_matrix_text(inverse), expected);
         }
         EXPECT_EQ(inverse_text(inverse_in_words, m, c.order), expected);
@@ -154,9 +154,9 @@ TEST(WordGaussJordan, ClearsAMatrixOfManyZerosByColumnsWhereItsRowsLeaveTheWords
     WordMatrix inverse;
     EXPECT_EQ(
         static_cast<int>(inverse_by_gauss_jordan_in_words(by_rows, Clear::rows, bits, inverse)),
-        static_cast<int>(WordElimination::overflowed));
+        static_cast<int>(InWords::overflowed));
     EXPECT_EQ(static_cast<int>(inverse_in_words_by_either_clearing(m, by_rows, bits, 4, inverse)),
-              static_cast<int>(WordElimination::done));
+              static_cast<int>(InWords::written));
     const std::string expected = inverse_text(inverse_by_bareiss, m, 4);
     EXPECT_EQ(write_matrix_text(inverse), expected);
     EXPECT_EQ(inverse_text(inverse_in_words, m, 4), expected);
