@@ -13,6 +13,11 @@
 
 namespace native {
 
+// |x| as a word, 2^63 for the most negative x too.
+inline std::uint64_t word_magnitude(std::int64_t x) {
+    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
 #if FRACMAT_INT128
 __extension__ using Wide = __int128;
 __extension__ using UnsignedWide = unsigned __int128;

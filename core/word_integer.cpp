@@ -1,4 +1,5 @@
 #include "word_integer.h"
+#include "native_arithmetic.h"
 
 #include <cstring>
 #include <numeric>
@@ -7,10 +8,6 @@
 namespace {
 
 constexpr int limbs_in_a_word = 64 / GMP_NUMB_BITS;
-
-std::uint64_t magnitude_of(std::int64_t value) {
-    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-}
 
 bool in_small_range(std::int64_t value) {
     return value >= WordInteger::smallest_small && value <= WordInteger::largest_small;
@@ -61,7 +58,7 @@ class WordInteger::Operand {
         }
         value_ = mpz_roinit_n(view_, limbs_, negative ? -size : size);
     }
-    explicit Operand(std::int64_t value) : Operand(magnitude_of(value), value < 0) {}
+    explicit Operand(std::int64_t value) : Operand(native::word_magnitude(value), value < 0) {}
     explicit Operand(const WordInteger& x) : Operand(x.is_small() ? x.small_value() : 0) {
         if (!x.is_small())
             value_ = x.large();
@@ -238,8 +235,8 @@ WordInteger operator*(const WordInteger& a, const WordInteger& b) {
 
 WordInteger gcd(const WordInteger& a, const WordInteger& b) {
     if (a.is_small() && b.is_small())
-        return WordInteger::from_magnitude(
-            std::gcd(magnitude_of(a.small_value()), magnitude_of(b.small_value())));
+        return WordInteger::from_magnitude(std::gcd(native::word_magnitude(a.small_value()),
+                                                    native::word_magnitude(b.small_value())));
     return WordInteger::from_gmp(a, b, mpz_gcd);
 }
 

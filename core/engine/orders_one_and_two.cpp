@@ -3,6 +3,7 @@
 #include "cofactors.h"
 #include "in_words.h"
 #include "lowest_terms.h"
+#include "native_arithmetic.h"
 
 #include <array>
 #include <limits>
@@ -56,10 +57,6 @@ bool is_short(native::Wide x) {
     return x > -bound && x < bound;
 }
 
-std::uint64_t magnitude_of(std::int64_t x) {
-    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
 // |x| mod m, for m > 0: one 64-bit division where x fits in 64 bits.
 std::uint64_t remainder_of(native::Wide x, std::uint64_t m) {
     const auto magnitude =
@@ -83,7 +80,7 @@ InWords assign_quotient_in_words(WordFraction& f, std::int64_t x, std::int64_t y
         f = WordFraction{};
         return InWords::written;
     }
-    std::uint64_t numerator = magnitude_of(x), denominator = magnitude_of(y);
+    std::uint64_t numerator = native::word_magnitude(x), denominator = native::word_magnitude(y);
     if (const std::uint64_t common = native::gcd_of_words(numerator, denominator); common != 1) {
         numerator /= common;
         denominator /= common;
@@ -190,7 +187,7 @@ bool assign_quotient_of_words(WordFraction& f, const Fraction& x, bool negated,
     const auto n = native::small_value(x.numerator), d = native::small_value(x.denominator);
     if (!n || !d)
         return false;
-    std::uint64_t numerator = magnitude_of(*n), denominator = magnitude_of(*d);
+    std::uint64_t numerator = native::word_magnitude(*n), denominator = native::word_magnitude(*d);
     if (const std::uint64_t common = native::gcd_of_words(numerator, denominator); common != 1) {
         numerator /= common;
         denominator /= common;

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::int64_t word_limit = std::int64_t{1} << 62;
 
-std::uint64_t magnitude(std::int64_t x) {
-    return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
 // Gauss-Jordan on [C | I] kept in n columns: step k leaves column k of the left half a
 // multiple of the identity's, which need not be stored, and fills in the right half's column
 // of the row that is now k's, which takes its place. Each step makes every entry off the pivot
@@ -87,7 +83,7 @@ std::uint64_t shared_part_of_words(const std::int64_t* first, std::size_t count,
         return 1;
     std::uint64_t product = 1;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t x = magnitude(first[i * stride]);
+        const std::uint64_t x = native::word_magnitude(first[i * stride]);
         if (x == 0)
             continue;
         // Both below 2^62: the product fits in 124 bits.
@@ -111,7 +107,8 @@ void write_entry(WordFraction& f, std::int64_t x, std::int64_t d, std::int64_t f
         return;
     }
     if (shared != 1)
-        if (const auto common = static_cast<std::int64_t>(std::gcd(shared, magnitude(x) % shared));
+        if (const auto common =
+                static_cast<std::int64_t>(std::gcd(shared, native::word_magnitude(x) % shared));
             common != 1) {
             x /= common;
             d /= common;
@@ -145,10 +142,10 @@ void write_inverse(const std::int64_t* multiple, std::int64_t d, const ClearedMa
     for (std::size_t line = 0; line < n; ++line) {
         const std::int64_t multiplier = cleared.multipliers[line].word;
         const auto common = static_cast<std::int64_t>(
-            std::gcd(static_cast<std::uint64_t>(multiplier), magnitude(d)));
+            std::gcd(static_cast<std::uint64_t>(multiplier), native::word_magnitude(d)));
         const std::int64_t rest = d / common;
-        const std::uint64_t shared = shared_part_of_words(&multiple[by_rows ? line : line * n], n,
-                                                          by_rows ? n : 1, magnitude(rest));
+        const std::uint64_t shared = shared_part_of_words(
+            &multiple[by_rows ? line : line * n], n, by_rows ? n : 1, native::word_magnitude(rest));
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t r = by_rows ? i : line, c = by_rows ? line : i;
             write_entry(inverse.at(r + 1, c + 1), multiple[r * n + c], rest, multiplier / common,
